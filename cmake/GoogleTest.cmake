@@ -1,0 +1,30 @@
+# GoogleTest: the system package natively; for cross builds, built from the sources that
+# Debian's googletest package ships, so every build runs the same test code.
+if(CMAKE_CROSSCOMPILING)
+  set(TREVLIN_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for cross builds")
+  if(NOT EXISTS "${TREVLIN_GTEST_SOURCE}/CMakeLists.txt")
+    message(FATAL_ERROR "GoogleTest sources not found at ${TREVLIN_GTEST_SOURCE}; "
+                        "install Debian's googletest package")
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory("${TREVLIN_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+  add_library(GTest::gmock ALIAS gmock)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# trevlin_add_test(NAME SOURCES... LIBS ...): one test executable, its cases listed to ctest.
+function(trevlin_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
+                                        trevlin_warnings)
+  # Listing tests at build time would need the emulator; asking at ctest time works for both.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "TREVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
