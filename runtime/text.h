@@ -1,0 +1,26 @@
+// Text primitives: case-insensitive comparison (Unicode simple case folding, the same on every
+// platform), the Like operator, and splitting at a separator.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevlin {
+
+// Simple case folding of UTF-8 text; bytes that are not valid UTF-8 are kept as they are.
+std::string FoldCase(std::string_view utf8);
+
+// Equality and ordering of the folded forms, without allocating for ASCII text.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+int CompareIgnoreCase(std::string_view a, std::string_view b);
+
+// The Like operator with binary (case-sensitive) comparison: *, ?, #, [list], [!list], ranges.
+// A malformed pattern (an unclosed bracket) raises error 93.
+bool Like(std::string_view text, std::string_view pattern);
+
+// Splits at every occurrence of separator, keeping empty parts; an empty separator gives the
+// whole text as the only part.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+
+}  // namespace trevlin
