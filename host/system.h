@@ -1,0 +1,76 @@
+// System services: message boxes, file dialogs, clipboard, string resources, repainting, files,
+// the message loop, timers and the screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "host/fwd.h"
+#include "host/window_handle.h"
+
+namespace trevlin::host {
+
+// Message box styles and answers.
+inline constexpr int32_t vbOKOnly = 0;
+inline constexpr int32_t vbOKCancel = 1;
+inline constexpr int32_t vbYesNoCancel = 3;
+inline constexpr int32_t vbYesNo = 4;
+inline constexpr int32_t vbQuestion = 32;
+inline constexpr int32_t vbExclamation = 48;
+inline constexpr int32_t vbOK = 1;
+inline constexpr int32_t vbCancel = 2;
+inline constexpr int32_t vbYes = 6;
+inline constexpr int32_t vbNo = 7;
+
+// The common file dialog's record, in portable form. Strings are UTF-8; fileOffset and
+// fileExtension count bytes of file, so a host that works in UTF-16 converts them.
+struct OpenFileName {
+  WindowHandle owner = 0;
+  std::string filter;  // description NUL pattern NUL ... NUL
+  int32_t filterIndex = 0;
+  std::string file;  // in: the proposed name; out: the path, or directory NUL names NUL NUL
+  int32_t maxFile = 0;
+  std::string fileTitle;  // out: the name without path
+  int32_t maxFileTitle = 0;
+  std::string initialDir;
+  std::string title;
+  int32_t flags = 0;
+  int32_t fileOffset = 0;
+  int32_t fileExtension = 0;
+  std::string defExt;
+};
+
+class System : public Object {
+ public:
+  // A modal box; an empty title shows the add-in's default title. Returns the answer (vbOK ...).
+  virtual int32_t MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) = 0;
+  // The open and save dialogs: true when the user confirmed, with the record's out fields set.
+  virtual bool GetOpenFileName(OpenFileName& record) = 0;
+  virtual bool GetSaveFileName(OpenFileName& record) = 0;
+  // The window that has the focus, as the dialogs' owner.
+  virtual WindowHandle GetActiveWindow() = 0;
+  virtual void ClipboardClear() = 0;
+  // A string of the add-in's string table; an id not there raises 5.
+  virtual std::string LoadResString(int32_t id) = 0;
+  // Suspends (false) or resumes (true) a window's repainting.
+  virtual void SetRedraw(WindowHandle window, bool redraw) = 0;
+  virtual std::string CurrentDirectory() = 0;
+  virtual bool FileExists(std::string_view path) = 0;
+  // Deleting a file that is not there raises 53.
+  virtual void DeleteFile(std::string_view path) = 0;
+  // A new empty directory inside parent, for writing beside a target before replacing it.
+  virtual std::string CreateTemporaryDirectory(std::string_view parent) = 0;
+  // Moves a file over to, replacing what is there.
+  virtual void MoveFile(std::string_view from, std::string_view to) = 0;
+  // Removes a directory and what it holds.
+  virtual void RemoveDirectory(std::string_view path) = 0;
+  // Lets the message loop process what is pending (timer ticks included), then returns.
+  virtual void DoEvents() = 0;
+  // A timer of the user-interface thread, stopped until given an interval.
+  virtual Ref<Timer> CreateTimer() = 0;
+  virtual Ref<host::Screen> Screen() = 0;
+};
+
+}  // namespace trevlin::host

@@ -1,0 +1,46 @@
+// Fault injection: makes a member of every object of one object-model type fail on demand.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/error.h"
+
+namespace trevlin::sim {
+
+class FaultInjector {
+ public:
+  static constexpr int32_t kAlways = -1;
+
+  // type is the object model's type name ("CodeModule"), member its member's name ("ProcOfLine",
+  // "Item" for a lookup). times is how many calls fail, or kAlways. Empty description and source
+  // take the standard text of the number and the source "Trevlin.Simulation".
+  void Arm(std::string_view type, std::string_view member, int32_t number, int32_t times = 1,
+           std::string_view description = {}, std::string_view source = {});
+  void Clear();
+
+  // Raises the armed error for type.member, if any; the common case costs one branch.
+  void Check(std::string_view type, std::string_view member) {
+    if (!faults_.empty()) CheckSlow(type, member);
+  }
+
+  // How many calls a fault has made fail, for tests that check a fault was reached.
+  int32_t Fired(std::string_view type, std::string_view member) const;
+
+ private:
+  struct Fault {
+    std::string type;
+    std::string member;
+    Error error;
+    int32_t remaining;
+    int32_t fired = 0;
+  };
+  void CheckSlow(std::string_view type, std::string_view member);
+
+  std::vector<Fault> faults_;
+};
+
+}  // namespace trevlin::sim
