@@ -7,7 +7,7 @@
 namespace trevlin {
 
 std::string_view StandardDescription(int32_t number) {
-  static constexpr std::array<std::pair<int32_t, std::string_view>, 21> kTexts{{
+  static constexpr std::array<std::pair<int32_t, std::string_view>, 24> kTexts{{
       {err::kInvalidCall, "Invalid procedure call or argument"},
       {err::kSubscriptOutOfRange, "Subscript out of range"},
       {err::kTypeMismatch, "Type mismatch"},
@@ -23,8 +23,11 @@ std::string_view StandardDescription(int32_t number) {
       {err::kObjectRequired, "Object required"},
       {err::kNotSupported, "Object doesn't support this property or method"},
       {err::kAutomation, "Automation error"},
+      {err::kInvalidPropertyValue, "Invalid property value"},
+      {err::kCannotCreateObject, "ActiveX component can't create object"},
       {err::kWrongArguments, "Wrong number of arguments or invalid property assignment"},
       {err::kDuplicateKey, "This key is already associated with an element of this collection"},
+      {err::kIndexOutOfBounds, "Index out of bounds"},
       {err::kElementNotFound, "Element not found"},
       {err::kKeyNotUnique, "Key is not unique in collection"},
       {err::kInvalidKey, "Invalid key"},
