@@ -7,7 +7,7 @@
 namespace trevlin {
 
 std::string_view StandardDescription(int32_t number) {
-  static constexpr std::array<std::pair<int32_t, std::string_view>, 24> kTexts{{
+  static constexpr std::array<std::pair<int32_t, std::string_view>, 25> kTexts{{
       {err::kInvalidCall, "Invalid procedure call or argument"},
       {err::kSubscriptOutOfRange, "Subscript out of range"},
       {err::kTypeMismatch, "Type mismatch"},
@@ -20,6 +20,7 @@ std::string_view StandardDescription(int32_t number) {
       {err::kPathFileAccess, "Path/File access error"},
       {err::kPathNotFound, "Path not found"},
       {err::kObjectNotSet, "Object variable or With block variable not set"},
+      {err::kInvalidPattern, "Invalid pattern string"},
       {err::kObjectRequired, "Object required"},
       {err::kNotSupported, "Object doesn't support this property or method"},
       {err::kAutomation, "Automation error"},

@@ -22,6 +22,7 @@ inline constexpr int32_t kPermissionDenied = 70;
 inline constexpr int32_t kPathFileAccess = 75;
 inline constexpr int32_t kPathNotFound = 76;
 inline constexpr int32_t kObjectNotSet = 91;
+inline constexpr int32_t kInvalidPattern = 93;  // Invalid pattern string
 inline constexpr int32_t kObjectRequired = 424;
 inline constexpr int32_t kNotSupported = 438;
 inline constexpr int32_t kAutomation = 440;
