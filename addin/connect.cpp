@@ -1,0 +1,76 @@
+// Connection and disconnection, the "Qel Trevlin" menu command and the tool window's creation.
+#include "addin/connect.h"
+
+#include "addin/error_handling.h"
+#include "addin/frm_timer.h"
+#include "tree/doc_trevlin.h"
+
+namespace trevlin::addin {
+
+namespace {
+constexpr std::string_view kCaption = "Qel Trevlin";
+}
+
+Connect::Connect(std::shared_ptr<mGlobal> global) : g_(std::move(global)) {}
+
+void Connect::OnConnection(const Ref<host::VBE>& application, int32_t /*connectMode*/,
+                           const Ref<host::AddIn>& addInInst) {
+  HostEntry([&] { AddinInstance_OnConnection(application, addInInst); });
+}
+
+void Connect::OnDisconnection(int32_t /*removeMode*/) {
+  HostEntry([&] { AddinInstance_OnDisconnection(); });
+}
+
+// Reporting; leaves at the first failure.
+void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
+                                         const Ref<host::AddIn>& AddInInst) {
+  ReportingScope proc(*g_->system, "Connect.AddinInstance_OnConnection",
+                      ReportingScope::After::kLeave);
+  Ref<host::Events> events;
+  proc.At(10, [&] {
+    g_->gVBE = Application;
+    g_->gTimerForm = MakeRef<frmTimer>(g_);
+  });
+  proc.At(20, [&] {
+    mnuTrevlin = g_->gVBE->CommandBars()->Item("Add-Ins")->Controls()->Add(host::msoControlButton);
+  });
+  proc.At(30, [&] { mnuTrevlin->SetCaption(kCaption); });
+  proc.At(40, [&] { events = g_->gVBE->Events(); });
+  proc.At(60, [&] {
+    mnuhTrevlin = events->CommandBarEvents(mnuTrevlin);
+    mnuhTrevlin->OnClick([this](const Ref<host::CommandBarControl>&, bool&, bool&) {
+      HostEntry([this] { mnuhTrevlin_Click(); });
+    });
+  });
+  proc.At(70, [&] { TrevlinToolWindowCreate(AddInInst); });
+}
+
+// Reporting; leaves at the first failure.
+void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
+  ReportingScope proc(*g_->system, "Connect.TrevlinToolWindowCreate",
+                      ReportingScope::After::kLeave);
+  std::string progId;
+  std::string position;
+  proc.At(10, [&] { progId = std::string("Trevlin") + ".doc" + "Trevlin"; });
+  proc.At(20, [&] { position = std::string("Trevlin") + "Trevlin"; });
+  proc.At(30, [&] {
+    Ref<Object> document;
+    Ref<host::Window> window =
+        g_->gVBE->Windows()->CreateToolWindow(AddInInst, progId, kCaption, position, document);
+    g_->gToolWindow = window;
+    g_->gExplorer = RefCast<tree::docTrevlin>(document);
+  });
+}
+
+// Not handled: a failure goes back to the editor.
+void Connect::mnuhTrevlin_Click() {
+  g_->gToolWindow->SetVisible(true);
+}
+
+// Not handled. Only the menu button goes; the watcher, the globals and the window stay.
+void Connect::AddinInstance_OnDisconnection() {
+  mnuTrevlin->Delete();
+}
+
+}  // namespace trevlin::addin

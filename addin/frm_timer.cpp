@@ -1,0 +1,46 @@
+// The watcher's tick. Silent continue throughout: a failing test counts as holding.
+#include "addin/frm_timer.h"
+
+#include "addin/error_handling.h"
+#include "runtime/text.h"
+#include "tree/doc_trevlin.h"
+
+namespace trevlin::addin {
+
+frmTimer::frmTimer(std::shared_ptr<mGlobal> global) : g_(std::move(global)) {
+  Timer1 = g_->system->CreateTimer();
+  Timer1->OnTimer([this] { HostEntry([this] { Timer1_Timer(); }); });
+  Timer1->SetInterval(kInterval);
+}
+
+void frmTimer::Timer1_Timer() {
+  mGlobal& g = *g_;
+  if (!g.gVBE) return;
+
+  if (Holds([&] { return g.gVBE->VBProjects()->Count() == 0; })) {
+    g.gstrActiveFile.clear();
+    return;
+  }
+
+  if (Holds([&] { return g.gstrHostName.empty(); })) {
+    Try([&] { g.gstrHostName = g.gVBE->ActiveVBProject()->References()->Item(2)->Name(); });
+  }
+
+  std::string file;
+  try {
+    file = g.gVBE->ActiveVBProject()->FileName();
+  } catch (const RuntimeError& e) {
+    if (e.error().number == err::kPathNotFound) file = e.error().description;
+  }
+  if (file.empty()) file = "NewProject";
+
+  if (Holds([&] { return !EqualsIgnoreCase(file, g.gstrActiveFile); })) {
+    g.gstrActiveFile = file;
+    Try([&] { g.gExplorer->Initialize(true); });
+    if (Holds([&] { return !g.gExplorer->OnceOpened(); })) {
+      Try([&] { g.gToolWindow->SetVisible(true); });
+    }
+  }
+}
+
+}  // namespace trevlin::addin

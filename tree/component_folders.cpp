@@ -1,0 +1,221 @@
+// Which folder and image a component gets, where a new folder goes, and single components.
+#include <array>
+
+#include "addin/error_handling.h"
+#include "runtime/text.h"
+#include "tree/doc_trevlin.h"
+#include "tree/node_model.h"
+#include "tree/project_identity.h"
+
+namespace trevlin::tree {
+
+using addin::SilentLeave;
+using addin::Try;
+
+namespace {
+
+// The image of a host document by its name: the first pattern that matches wins.
+std::string_view DocumentImage(std::string_view name) {
+  struct Rule {
+    std::string_view pattern;
+    std::string_view image;
+  };
+  static constexpr std::array<Rule, 5> kRules{{
+      {"Report_*", "Report"},
+      {"Sheet*", "Worksheet"},
+      {"Chart*", "Chart"},
+      {"ThisWorkbook", "Workbook"},
+      {"ThisDocument", "WordDocument"},
+  }};
+  for (const Rule& rule : kRules) {
+    if (Like(name, rule.pattern)) return rule.image;
+  }
+  return "Object";
+}
+
+// A property value as the editor's CBool reads it: "True" or a number other than zero.
+bool AsBoolean(std::string_view value) {
+  if (EqualsIgnoreCase(value, "True")) return true;
+  if (EqualsIgnoreCase(value, "False")) return false;
+  try {
+    return std::stod(std::string(value)) != 0.0;
+  } catch (const std::exception&) {
+    Raise(err::kTypeMismatch);
+  }
+}
+
+bool IsHostFolder(std::string_view text) {
+  return Like(text, "* Objects");
+}
+
+}  // namespace
+
+// The host name as stored by the watcher, or read from the active project on the spot.
+std::string docTrevlin::HostName() {
+  if (!g_->gstrHostName.empty()) return g_->gstrHostName;
+  return g_->gVBE->ActiveVBProject()->References()->Item(2)->Name();
+}
+
+// Silent leave. True when it ran to its end, also for a type that gets no node.
+bool docTrevlin::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
+                                    const Ref<host::VBComponent>& rVBComponent) {
+  bool done = false;
+  SilentLeave([&] {
+    const std::string projectKey = ProjectKeyGet(rVBProject);
+    Ref<host::Node> projectNode = tvProject->Nodes()->Item(projectKey);
+    const std::string componentKey = JoinKey(projectKey, rVBComponent->Name());
+    std::string folder;
+    std::string image;
+    switch (rVBComponent->Type()) {
+      case host::vbext_ct_StdModule:
+        folder = kFolderModules;
+        break;
+      case host::vbext_ct_ClassModule:
+        folder = kFolderClassModules;
+        break;
+      case host::vbext_ct_MSForm:
+        folder = kFolderMSForms;
+        image = "Object";
+        break;
+      case host::vbext_ct_VBForm:
+        folder = kFolderForms;
+        image = AsBoolean(rVBComponent->Properties()->Item("MDIChild")->Value()) ? "MDIChildForm"
+                                                                                 : "Forms";
+        break;
+      case host::vbext_ct_VBMDIForm:
+        folder = kFolderForms;
+        image = "MDIForm";
+        break;
+      case host::vbext_ct_PropPage:
+        folder = kFolderPropertyPages;
+        break;
+      case host::vbext_ct_UserControl:
+        folder = kFolderUserControls;
+        break;
+      case host::vbext_ct_DocObject:
+        folder = kFolderUserDocuments;
+        break;
+      case host::vbext_ct_ActiveXDesigner:
+        folder = kFolderDesigners;
+        break;
+      case host::vbext_ct_Document:
+        folder = HostFolderText(HostName());
+        image = DocumentImage(rVBComponent->Name());
+        break;
+      default:
+        break;
+    }
+    if (!folder.empty()) {
+      NodeVBComponentAdd_2(projectNode, JoinKey(projectKey, folder), folder, componentKey,
+                           rVBComponent, image);
+    }
+    done = true;
+  });
+  return done;
+}
+
+// Silent leave, but finding or creating the folder is silent continue.
+bool docTrevlin::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
+                                      const std::string& folderKey, const std::string& folderText,
+                                      const std::string& componentKey,
+                                      const Ref<host::VBComponent>& component,
+                                      std::string componentImage) {
+  if (componentImage.empty()) componentImage = folderText;
+  Ref<host::Node> folderNode;
+  if (!Try([&] { folderNode = tvProject->Nodes()->Item(folderKey); })) {
+    folderNode = FolderNodeAdd(projectNode, folderKey, folderText);
+  }
+  return SilentLeave([&] {
+    folderNode->SetSorted(false);
+    Ref<host::Node> node = tvProject->Nodes()->Add(folderNode, host::tvwChild, componentKey,
+                                                   component->Name(), componentImage);
+    node->SetTag(kTagComponent);
+    if (component->CodeModule()->CountOfLines() > 0) {
+      tvProject->Nodes()->Add(node, host::tvwChild, componentKey + std::string(kPlaceholderSuffix),
+                              kDeclaration, kImageCodeItem);
+    }
+  });
+}
+
+// Silent continue: each action is tried in turn. The folders keep a fixed order: the host's
+// folder first, then MSForms, Modules and Class Modules, the others appended.
+Ref<host::Node> docTrevlin::FolderNodeAdd(const Ref<host::Node>& projectNode,
+                                          const std::string& folderKey,
+                                          const std::string& folderText) {
+  Ref<host::Nodes> nodes;
+  Try([&] { nodes = tvProject->Nodes(); });
+  auto add = [&](const Ref<host::Node>& relative, int32_t relationship) {
+    return nodes->Add(relative, relationship, folderKey, folderText, kImageFolderClosed);
+  };
+  auto last = [&] { return add(projectNode, host::tvwChild); };
+
+  Ref<host::Node> folder;
+  const bool positioned = Try([&] {
+    if (projectNode->Children() == 0) {
+      folder = last();
+      return;
+    }
+    Ref<host::Node> first = projectNode->Child();
+    const std::string firstText = first->Text();
+    if (folderText == kFolderModules) {
+      if (firstText == kFolderMSForms || firstText == kFolderClassModules) {
+        folder = add(first, host::tvwPrevious);
+      } else if (IsHostFolder(firstText)) {
+        folder = add(first, host::tvwNext);
+      } else {
+        folder = last();
+      }
+    } else if (folderText == kFolderClassModules) {
+      folder = add(first, host::tvwLast);
+    } else if (folderText == kFolderMSForms) {
+      if (firstText == kFolderClassModules) {
+        folder = add(first, host::tvwPrevious);
+      } else if (IsHostFolder(firstText) || firstText == kFolderModules) {
+        folder = add(first, host::tvwNext);
+      } else {
+        folder = last();
+      }
+    } else if (IsHostFolder(folderText)) {
+      folder = add(first, host::tvwFirst);
+    } else {
+      folder = last();
+    }
+  });
+  if (!positioned) Try([&] { folder = last(); });
+  Try([&] { folder->SetExpandedImage(kImageFolderOpen); });
+  Try([&] { folder->SetTag(kTagFolder); });
+  return folder;
+}
+
+// Silent continue: sorts the components of every folder of the project.
+void docTrevlin::SortingOn(const Ref<host::VBProject>& project) {
+  Ref<host::Node> folder;
+  if (!Try([&] { folder = tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); })) return;
+  while (folder) {
+    Try([&] { folder->SetSorted(true); });
+    if (!Try([&] { folder = folder->Next(); })) return;
+  }
+}
+
+// Silent leave. The name joins the snapshot even when the component got no node.
+void docTrevlin::VBComponentAdd(const Ref<host::VBComponent>& rVBComponent) {
+  SilentLeave([&] {
+    Ref<host::VBProject> project = rVBComponent->Collection()->Parent();
+    NodeVBComponentAdd(project, rVBComponent);
+    SortingOn(project);
+    const std::string name = rVBComponent->Name();
+    Snapshot().Item(ProjectKeyGet(project))->VBComponents.Add(name, name);
+  });
+}
+
+// Silent leave. The folder stays even when its last component goes.
+void docTrevlin::VBComponentRemove(const std::string& strProjectName,
+                                   const std::string& strComponentName) {
+  SilentLeave([&] {
+    Ref<host::Nodes> nodes = tvProject->Nodes();
+    nodes->Remove(nodes->Item(JoinKey(strProjectName, strComponentName))->Index());
+    Snapshot().Item(strProjectName)->VBComponents.Remove(strComponentName);
+  });
+}
+
+}  // namespace trevlin::tree

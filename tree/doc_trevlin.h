@@ -1,0 +1,91 @@
+// The tool window's document: its controls, the tree of projects, folders, components and
+// procedures, and the snapshot of what the tree shows.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "addin/m_global.h"
+#include "tree/cls_project.h"
+
+namespace trevlin::tree {
+
+class docTrevlin : public Object {
+ public:
+  static constexpr int32_t kTrackingInterval = 100;
+
+  docTrevlin(std::shared_ptr<addin::mGlobal> global, Ref<host::DocumentSite> site);
+
+  // The public interface.
+  bool OnceOpened() const { return mlOpenCount > 0; }
+  bool Initialized() const { return mfInitialized; }
+  void Initialize(bool fForce = false);
+  void VBComponentRemove(const std::string& strProjectName, const std::string& strComponentName);
+  void VBComponentAdd(const Ref<host::VBComponent>& rVBComponent);
+  void VBProjectRemove(const std::string& strVBProjectName);
+  void VBProjectAdd(const Ref<host::VBProject>& rVBProject);
+
+  // The controls.
+  Ref<host::TreeView> tvProject;
+  Ref<host::Toolbar> tbView;
+  Ref<host::ImageList> ilIcons;
+  Ref<host::Timer> Timer1;
+
+  // The tree's Expand handler: lists a component node's procedures afresh.
+  void tvProject_Expand(const Ref<host::Node>& Node);
+
+  // The snapshot, for tests; nothing before the first build.
+  const ProjectCollection* Projects() const { return mcolProjects.get(); }
+
+ private:
+  void CreateControls();
+  void InstallEvents();
+
+  // Document events.
+  void UserDocument_Initialize();
+  void UserDocument_Resize();
+  void UserDocument_Show();
+  void UserDocument_Hide();
+  void UserDocument_Click();
+  void UserDocument_MouseDown();
+
+  // The context menu is built here once the document is created.
+  void PopUpMenuCreate();
+
+  // The full build and single projects.
+  void ProjectToTreeView(const Ref<host::VBProject>& project);
+  bool VBProjectsChanged();
+  // The snapshot, or error 91 while there is none yet.
+  ProjectCollection& Snapshot();
+  Ref<host::Node> AddProjectNode(const Ref<host::VBProject>& project, const std::string& key);
+
+  // Component folders.
+  bool NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
+                          const Ref<host::VBComponent>& rVBComponent);
+  bool NodeVBComponentAdd_2(const Ref<host::Node>& projectNode, const std::string& folderKey,
+                            const std::string& folderText, const std::string& componentKey,
+                            const Ref<host::VBComponent>& component, std::string componentImage);
+  Ref<host::Node> FolderNodeAdd(const Ref<host::Node>& projectNode, const std::string& folderKey,
+                                const std::string& folderText);
+  void SortingOn(const Ref<host::VBProject>& project);
+  std::string HostName();
+
+  // Procedure nodes.
+  Collection<std::string> ProcsGet(const Ref<host::VBComponent>& component);
+  bool ProcsToNodes(const Ref<host::Node>& componentNode);
+  void NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
+                                  const Ref<host::Node>& componentNode);
+
+  std::shared_ptr<addin::mGlobal> g_;
+  Ref<host::DocumentSite> site_;
+
+  bool mfInitialized = false;
+  std::unique_ptr<ProjectCollection> mcolProjects;
+  int32_t mlOpenCount = 0;
+  bool mfRightButton = false;
+};
+
+}  // namespace trevlin::tree

@@ -1,0 +1,46 @@
+// Procedure texts, node keys and the host folder's text.
+#include "tree/node_model.h"
+
+#include "host/code_module.h"
+#include "runtime/text.h"
+
+namespace trevlin::tree {
+
+std::string ProcedureText(std::string_view name, int32_t kind) {
+  if (name.empty()) return std::string(kDeclaration);
+  std::string text(name);
+  switch (kind) {
+    case host::vbext_pk_Let:
+      text += kSuffixLet;
+      break;
+    case host::vbext_pk_Set:
+      text += kSuffixSet;
+      break;
+    case host::vbext_pk_Get:
+      text += kSuffixGet;
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+std::string JoinKey(std::string_view first, std::string_view second) {
+  std::string key;
+  key.reserve(first.size() + kKeySeparator.size() + second.size());
+  key += first;
+  key += kKeySeparator;
+  key += second;
+  return key;
+}
+
+std::vector<std::string> SplitKey(std::string_view key) {
+  return Split(key, kKeySeparator);
+}
+
+std::string HostFolderText(std::string_view hostName) {
+  if (hostName == "Access") return "Microsoft Access Class Objects";
+  return "Microsoft " + std::string(hostName) + " Objects";
+}
+
+}  // namespace trevlin::tree

@@ -1,0 +1,90 @@
+// The fourth level of the tree: a component's declarations section and procedures, listed
+// afresh whenever the component is expanded.
+#include "addin/error_handling.h"
+#include "runtime/text.h"
+#include "tree/doc_trevlin.h"
+#include "tree/node_model.h"
+#include "tree/project_identity.h"
+
+namespace trevlin::tree {
+
+using addin::SilentLeave;
+using addin::Try;
+
+// Silent leave: the list ends at the first failure, which includes a procedure text that comes
+// back after another procedure (already a key of the list).
+Collection<std::string> docTrevlin::ProcsGet(const Ref<host::VBComponent>& component) {
+  Collection<std::string> procedures;
+  SilentLeave([&] {
+    Ref<host::CodeModule> module = component->CodeModule();
+    const int32_t lines = module->CountOfLines();
+    std::string previousName;
+    int32_t previousKind = 0;
+    for (int32_t line = 1; line <= lines; ++line) {
+      int32_t kind = 0;
+      std::string name = module->ProcOfLine(line, kind);
+      if (name.empty()) name = kDeclaration;
+      if (name == previousName && kind == previousKind) continue;
+      std::string text = ProcedureText(name, kind);
+      procedures.Add(text, text);
+      previousName = std::move(name);
+      previousKind = kind;
+    }
+  });
+  return procedures;
+}
+
+// Silent continue: a failing step is skipped. A component that cannot be found leaves its node
+// without children.
+bool docTrevlin::ProcsToNodes(const Ref<host::Node>& componentNode) {
+  std::string projectKey;
+  Try([&] { projectKey = SplitKey(componentNode->Key()).front(); });
+  Ref<host::VBProject> project;
+  Try([&] {
+    for (const Ref<host::VBProject>& candidate : g_->gVBE->VBProjects()->Items()) {
+      if (EqualsIgnoreCase(ProjectKeyGet(candidate), projectKey)) {
+        project = candidate;
+        break;
+      }
+    }
+  });
+  Ref<host::VBComponent> component;
+  Try([&] { component = project->VBComponents()->Item(componentNode->Text()); });
+  std::string key;
+  Try([&] {
+    key = componentNode->Key();
+    componentNode->SetSorted(false);
+  });
+  // A removal that fails would leave the child in place: stop rather than loop on it.
+  Try([&] {
+    Ref<host::Nodes> nodes = tvProject->Nodes();
+    while (componentNode->Children() > 0) nodes->Remove(componentNode->Child()->Index());
+  });
+  const Collection<std::string> procedures = ProcsGet(component);
+  for (const std::string& text : procedures) {
+    Try([&] {
+      Ref<host::Node> node = tvProject->Nodes()->Add(componentNode, host::tvwChild,
+                                                     JoinKey(key, text), text, kImageCodeItem);
+      node->SetTag(kTagProcedure);
+    });
+  }
+  Try([&] { componentNode->SetSorted(true); });
+  return true;
+}
+
+// Silent continue: only component nodes are listed.
+void docTrevlin::tvProject_Expand(const Ref<host::Node>& Node) {
+  bool isComponent = false;
+  Try([&] { isComponent = Node->Tag() == kTagComponent; });
+  if (isComponent) ProcsToNodes(Node);
+}
+
+// Silent leave: lists the procedures again when their number no longer matches the node's.
+void docTrevlin::NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
+                                            const Ref<host::Node>& componentNode) {
+  SilentLeave([&] {
+    if (ProcsGet(component).Count() != componentNode->Children()) tvProject_Expand(componentNode);
+  });
+}
+
+}  // namespace trevlin::tree

@@ -1,0 +1,171 @@
+// The full build of the tree, the test for a changed set of projects, and single projects.
+#include <cmath>
+
+#include "addin/error_handling.h"
+#include "addin/frm_timer.h"
+#include "runtime/text.h"
+#include "tree/doc_trevlin.h"
+#include "tree/node_model.h"
+#include "tree/project_identity.h"
+
+namespace trevlin::tree {
+
+using addin::Holds;
+using addin::ReportingScope;
+using addin::SilentLeave;
+using addin::Try;
+
+// Reporting; leaves at the first failure, except that a project whose node cannot be added
+// (line 80) is skipped silently.
+void docTrevlin::Initialize(bool fForce) {
+  addin::mGlobal& g = *g_;
+  ReportingScope proc(*g.system, "docTrevlin.Initialize", ReportingScope::After::kLeave);
+  int32_t watcherInterval = 0;
+  bool building = false;
+  const bool built = proc.Run([&] {
+    proc.SetLine(10);
+    watcherInterval = g.gTimerForm->Timer1->Interval();
+    if (g.gVBE->VBProjects()->Count() == 0) return;
+    if (!fForce && mfInitialized) return;
+    if (!VBProjectsChanged()) return;
+    building = true;
+    g.gTimerForm->Timer1->SetInterval(0);
+    g.system->Screen()->SetMousePointer(host::vbHourglass);
+
+    proc.SetLine(20);
+    mcolProjects = std::make_unique<ProjectCollection>();
+    proc.SetLine(30);
+    tvProject->Nodes()->Clear();
+    proc.SetLine(42);
+    const auto twips = static_cast<int32_t>(std::nearbyint(g.system->Screen()->TwipsPerPixelX()));
+    tvProject->SetIndentation(static_cast<float>(twips / 19));
+    proc.SetLine(44);
+    tvProject->SetImageList(ilIcons);
+
+    proc.SetLine(50);
+    for (const Ref<host::VBProject>& project : g.gVBE->VBProjects()->Items()) {
+      if (!IsShownProject(project)) continue;
+      proc.SetLine(60);
+      const std::string key = ProjectKeyGet(project);
+      proc.SetLine(80);
+      Ref<host::Node> node;
+      if (!Try([&] { node = AddProjectNode(project, key); })) continue;
+      proc.SetLine(90);
+      ProjectToTreeView(project);
+      proc.SetLine(100);
+      node->SetExpanded(true);
+      proc.SetLine(50);
+    }
+
+    proc.SetLine(110);
+    g.system->Screen()->SetMousePointer(host::vbArrow);
+    mfInitialized = true;
+    Timer1->SetInterval(kTrackingInterval);
+    g.gTimerForm->Timer1->SetInterval(watcherInterval);
+  });
+  // A failed build gives back the pointer and the watcher, so the tree still follows the editor.
+  if (!built && building) {
+    Try([&] { g.system->Screen()->SetMousePointer(host::vbArrow); });
+    Try([&] { g.gTimerForm->Timer1->SetInterval(watcherInterval); });
+  }
+}
+
+// A bold root node keyed by the project key, tagged "Project".
+Ref<host::Node> docTrevlin::AddProjectNode(const Ref<host::VBProject>& project,
+                                           const std::string& key) {
+  Ref<host::Node> node =
+      tvProject->Nodes()->Add(nullptr, host::tvwLast, key, ProjectTextGet(project), kImageProject);
+  node->SetTag(kTagProject);
+  node->SetBold(true);
+  return node;
+}
+
+// Silent continue: each of its tests that fails is skipped and the next one runs.
+bool docTrevlin::VBProjectsChanged() {
+  if (!mcolProjects) return true;
+  const ProjectCollection& snapshot = *mcolProjects;
+  std::vector<Ref<host::VBProject>> projects;
+  Try([&] { projects = g_->gVBE->VBProjects()->Items(); });
+
+  int32_t shown = 0;
+  const bool counted = Try([&] {
+    for (const Ref<host::VBProject>& project : projects) shown += IsShownProject(project) ? 1 : 0;
+  });
+  if (counted && shown != snapshot.Count()) return true;
+
+  for (const Ref<clsProject>& entry : snapshot) {
+    bool found = false;
+    for (const Ref<host::VBProject>& project : projects) {
+      if (EqualsIgnoreCase(ProjectKeyGet(project), entry->Name)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return true;
+  }
+
+  for (const Ref<host::VBProject>& project : projects) {
+    if (Holds([&] { return IsShownProject(project); }) &&
+        !snapshot.Contains(ProjectKeyGet(project))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reporting; goes on with the next statement. A name already in a collection is not reported.
+void docTrevlin::ProjectToTreeView(const Ref<host::VBProject>& project) {
+  ReportingScope proc(*g_->system, "docTrevlin.ProjectToTreeView", ReportingScope::After::kGoOn);
+  Ref<clsProject> entry;
+  proc.At(10, [&] { entry = MakeRef<clsProject>(); });
+  proc.At(20, [&] { entry->Name = ProjectKeyGet(project); });
+  std::vector<Ref<host::VBComponent>> components;
+  proc.At(30, [&] { components = project->VBComponents()->Items(); });
+  for (const Ref<host::VBComponent>& component : components) {
+    proc.At(40, [&] { NodeVBComponentAdd(project, component); });
+    proc.At(50,
+            [&] {
+              const std::string name = component->Name();
+              entry->VBComponents.Add(name, name);
+            },
+            {err::kDuplicateKey});
+  }
+  proc.At(60, [&] { Snapshot().Add(entry, entry->Name); }, {err::kDuplicateKey});
+  proc.At(100, [&] { SortingOn(project); });
+}
+
+// Silent leave, keeping what was done.
+void docTrevlin::VBProjectAdd(const Ref<host::VBProject>& rVBProject) {
+  if (IsTempProject(rVBProject)) return;
+  SilentLeave([&] {
+    tvProject->SetSorted(false);
+    const std::string key = ProjectKeyGet(rVBProject);
+    Ref<host::Node> node = AddProjectNode(rVBProject, key);
+    tvProject->SetSorted(true);
+    node->SetExpanded(true);
+    Ref<clsProject> entry = MakeRef<clsProject>();
+    entry->Name = key;
+    for (const Ref<host::VBComponent>& component : rVBProject->VBComponents()->Items()) {
+      const std::string name = component->Name();
+      entry->VBComponents.Add(name, name);
+      NodeVBComponentAdd(rVBProject, component);
+    }
+    Snapshot().Add(entry, entry->Name);
+  });
+}
+
+// Silent leave.
+void docTrevlin::VBProjectRemove(const std::string& strVBProjectName) {
+  SilentLeave([&] {
+    Ref<host::Nodes> nodes = tvProject->Nodes();
+    nodes->Remove(nodes->Item(strVBProjectName)->Index());
+    Snapshot().Remove(strVBProjectName);
+  });
+}
+
+ProjectCollection& docTrevlin::Snapshot() {
+  if (!mcolProjects) Raise(err::kObjectNotSet);
+  return *mcolProjects;
+}
+
+}  // namespace trevlin::tree
