@@ -1,0 +1,120 @@
+// Builds the procedure index in one pass over the statements and answers the CodeModule queries.
+#include "sim/code/procedure_index.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "runtime/error.h"
+#include "runtime/text.h"
+#include "sim/code/vba_lexer.h"
+#include "sim/code/vba_statement.h"
+
+namespace trevlin::sim {
+namespace {
+
+bool IsBlankLine(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+int32_t LastNonBlankLine(const std::vector<std::string>& lines) {
+  for (std::size_t i = lines.size(); i > 0; --i) {
+    if (!IsBlankLine(lines[i - 1])) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::size_t ProcedureIndex::KeyHash::operator()(const Key& key) const noexcept {
+  return std::hash<std::string>{}(key.folded_name) * 4 + static_cast<std::size_t>(key.kind & 3);
+}
+
+ProcedureIndex::ProcedureIndex(const std::vector<std::string>& lines)
+    : line_count_(static_cast<int32_t>(lines.size())) {
+  VbaStatementScanner scanner(lines);
+  VbaLogicalLine logical;
+  bool open = false;
+  int32_t last_code_line = 0;  // of the open procedure
+  while (scanner.Next(logical)) {
+    bool opened_here = false;
+    bool closed_here = false;
+    bool has_code = false;
+    for (const VbaStatement& statement : logical.statements) {
+      const StatementMeaning meaning = ClassifyStatement(statement);
+      switch (meaning.role) {
+        case StatementRole::kCompilerConstant:
+          break;
+        case StatementRole::kProcedureHeader:
+          has_code = true;
+          if (opened_here || closed_here) break;
+          if (open) procedures_.back().end_line = last_code_line;
+          Open(meaning.name, meaning.kind, statement.line);
+          open = true;
+          opened_here = true;
+          break;
+        case StatementRole::kProcedureEnd:
+          if (!open) {
+            has_code = true;
+            break;
+          }
+          procedures_.back().end_line = logical.last_line;
+          open = false;
+          closed_here = true;
+          break;
+        case StatementRole::kOther:
+          has_code = true;
+          break;
+      }
+    }
+    if (!has_code) continue;
+    if (open) {
+      last_code_line = logical.last_line;
+    } else if (procedures_.empty()) {
+      declaration_lines_ = logical.last_line;
+    }
+  }
+  if (open) procedures_.back().end_line = last_code_line;
+  if (procedures_.empty()) declaration_lines_ = LastNonBlankLine(lines);
+}
+
+void ProcedureIndex::Open(std::string_view name, int32_t kind, int32_t body_line) {
+  const int32_t start =
+      procedures_.empty() ? declaration_lines_ + 1 : procedures_.back().end_line + 1;
+  procedures_.push_back({std::string(name), kind, start, body_line, body_line});
+  start_lines_.push_back(start);
+  by_name_.try_emplace(Key{FoldCase(name), kind}, procedures_.size() - 1);
+}
+
+std::string_view ProcedureIndex::ProcOfLine(int32_t line, int32_t& kind) const {
+  if (line < 1 || line > line_count_) Raise(err::kSubscriptOutOfRange);
+  kind = 0;
+  const auto after = std::upper_bound(start_lines_.begin(), start_lines_.end(), line);
+  if (after == start_lines_.begin()) return {};
+  const Procedure& procedure =
+      procedures_[static_cast<std::size_t>(after - start_lines_.begin()) - 1];
+  kind = procedure.kind;
+  return procedure.name;
+}
+
+std::size_t ProcedureIndex::Find(std::string_view name, int32_t kind) const {
+  const auto found = by_name_.find(Key{FoldCase(name), kind});
+  if (found == by_name_.end()) Raise(err::kProcNotDefined);
+  return found->second;
+}
+
+int32_t ProcedureIndex::ProcStartLine(std::string_view name, int32_t kind) const {
+  return procedures_[Find(name, kind)].start_line;
+}
+
+int32_t ProcedureIndex::ProcBodyLine(std::string_view name, int32_t kind) const {
+  return procedures_[Find(name, kind)].body_line;
+}
+
+int32_t ProcedureIndex::ProcCountLines(std::string_view name, int32_t kind) const {
+  const std::size_t i = Find(name, kind);
+  const Procedure& procedure = procedures_[i];
+  const int32_t last = i + 1 == procedures_.size() ? line_count_ : procedure.end_line;
+  return last - procedure.start_line + 1;
+}
+
+}  // namespace trevlin::sim

@@ -1,0 +1,71 @@
+// The statement scanner: joins a module's physical lines into logical lines at line continuations
+// and cuts each logical line into statements, without the text of comments and strings.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevlin::sim {
+
+// A word (keyword, identifier, number, [bracketed name]) or one character of punctuation; a
+// string literal is one token that is not a word, so its text never reads as a keyword.
+struct VbaToken {
+  std::string_view text;
+  bool word = false;
+};
+
+// The leading tokens of one statement: enough to tell its meaning to the procedure index
+// ("Public Static Property Get Name (" needs six); the rest of the statement is skipped.
+struct VbaStatement {
+  static constexpr std::size_t kMaxTokens = 8;
+  std::array<VbaToken, kMaxTokens> tokens{};
+  std::size_t count = 0;
+  int32_t line = 0;  // the physical line of its first token, from 1
+};
+
+// Physical lines first_line to last_line (from 1) joined by continuations; its statements are
+// the code between colons, so a blank or comment line has none.
+struct VbaLogicalLine {
+  int32_t first_line = 0;
+  int32_t last_line = 0;
+  std::vector<VbaStatement> statements;
+};
+
+// The lexical rules it follows, as the editor's:
+// - A continuation is "_" preceded by white space (or first on its physical line) and followed
+//   only by white space, outside strings. Inside a comment (' or Rem) it continues the comment:
+//   the next physical line is comment too.
+// - A string runs from " to the next " that is not doubled; one left open ends with its physical
+//   line, and a "_" inside it does not continue the line.
+// - Rem starts a comment only as the first word of a statement (after a colon too).
+// - A number first on a logical line is a line number and is skipped; a label ("Retry:") is a
+//   statement of its own, cut off by its colon. ":=" (a named argument) does not cut.
+// - A colon inside a date literal (#10:30#) cuts the statement too: the pieces start with digits,
+//   never with a keyword, so the index is not affected.
+// The scan reads every byte once and never fails: stray bytes are punctuation, bytes from 0x80
+// up are letters (UTF-8 names).
+class VbaStatementScanner {
+ public:
+  explicit VbaStatementScanner(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  // Fills `out` with the next logical line; false once every line has been read.
+  bool Next(VbaLogicalLine& out);
+
+ private:
+  // Scans one physical line into `out`; true if the logical line goes on to the next one.
+  bool ScanPhysicalLine(std::string_view text, int32_t line, VbaLogicalLine& out);
+  void AddToken(std::string_view text, bool word, int32_t line);
+  void EndStatement(VbaLogicalLine& out);
+
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+  VbaStatement current_;
+  bool in_comment_ = false;
+  bool at_logical_start_ = true;
+};
+
+}  // namespace trevlin::sim
