@@ -61,7 +61,15 @@ void docTrevlin::InstallEvents() {
   tree.Expand = [this](const Ref<host::Node>& node) {
     HostEntry([this, &node] { tvProject_Expand(node); });
   };
+  tree.NodeClick = [this](const Ref<host::Node>& node) {
+    HostEntry([this, &node] { tvProject_NodeClick(node); });
+  };
+  tree.DblClick = [this] { HostEntry([this] { tvProject_DblClick(); }); };
+  tree.KeyUp = [this](int32_t keyCode, int32_t shift) {
+    HostEntry([this, keyCode, shift] { tvProject_KeyUp(keyCode, shift); });
+  };
   tvProject->SetEvents(std::move(tree));
+  Timer1->OnTimer([this] { HostEntry([this] { Timer1_Timer(); }); });
 }
 
 // Not handled.

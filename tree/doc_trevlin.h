@@ -27,6 +27,8 @@ class docTrevlin : public Object {
   void VBComponentAdd(const Ref<host::VBComponent>& rVBComponent);
   void VBProjectRemove(const std::string& strVBProjectName);
   void VBProjectAdd(const Ref<host::VBProject>& rVBProject);
+  // The component a node key names, or nothing.
+  Ref<host::VBComponent> VBComponentGet(const std::string& strVBComponentNodeKey);
 
   // The controls.
   Ref<host::TreeView> tvProject;
@@ -36,6 +38,14 @@ class docTrevlin : public Object {
 
   // The tree's Expand handler: lists a component node's procedures afresh.
   void tvProject_Expand(const Ref<host::Node>& Node);
+  // Sets the toolbar for a node.
+  void tvProject_NodeClick(const Ref<host::Node>& Node);
+  // Moves the editor to the selected node.
+  void tvProject_DblClick();
+  void tvProject_KeyUp(int32_t KeyCode, int32_t Shift);
+
+  // The tracking tick.
+  void Timer1_Timer();
 
   // The snapshot, for tests; nothing before the first build.
   const ProjectCollection* Projects() const { return mcolProjects.get(); }
@@ -79,6 +89,18 @@ class docTrevlin : public Object {
   void NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
                                   const Ref<host::Node>& componentNode);
 
+  // Tracking the caret.
+  bool IsCodeWindow();
+  std::string CurrentProcedure();
+
+  // Change detection, and from node keys back to the editor's objects.
+  void VBProjectsCorrespondence();
+  void VBComponentsCorrespondence();
+  Ref<host::VBProject> VBProjectGet(const std::string& key);
+
+  // Navigation.
+  void PositionSet(const Ref<host::Node>& node, bool fActivate);
+
   std::shared_ptr<addin::mGlobal> g_;
   Ref<host::DocumentSite> site_;
 
@@ -86,6 +108,7 @@ class docTrevlin : public Object {
   std::unique_ptr<ProjectCollection> mcolProjects;
   int32_t mlOpenCount = 0;
   bool mfRightButton = false;
+  bool mfPrint = false;
 };
 
 }  // namespace trevlin::tree

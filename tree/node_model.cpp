@@ -7,7 +7,6 @@
 namespace trevlin::tree {
 
 std::string ProcedureText(std::string_view name, int32_t kind) {
-  if (name.empty()) return std::string(kDeclaration);
   std::string text(name);
   switch (kind) {
     case host::vbext_pk_Let:

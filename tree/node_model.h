@@ -48,8 +48,7 @@ inline constexpr std::string_view kImageFolderClosed = "FolderClosed";
 inline constexpr std::string_view kImageFolderOpen = "FolderOpen";
 inline constexpr std::string_view kImageCodeItem = "CodeItem";
 
-// The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3; an
-// empty name (the declarations section) is "(Declaration)".
+// The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3.
 std::string ProcedureText(std::string_view name, int32_t kind);
 
 // Joins key elements with "..".
