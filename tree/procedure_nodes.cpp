@@ -4,6 +4,7 @@
 #include "runtime/text.h"
 #include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
+#include "tree/procedure_list.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::tree {
@@ -11,27 +12,11 @@ namespace trevlin::tree {
 using addin::SilentLeave;
 using addin::Try;
 
-// Silent leave: the list ends at the first failure, which includes a procedure text that comes
-// back after another procedure (already a key of the list).
+// Silent leave: a component without a code module gives an empty list.
 Collection<std::string> docTrevlin::ProcsGet(const Ref<host::VBComponent>& component) {
-  Collection<std::string> procedures;
-  SilentLeave([&] {
-    Ref<host::CodeModule> module = component->CodeModule();
-    const int32_t lines = module->CountOfLines();
-    std::string previousName;
-    int32_t previousKind = 0;
-    for (int32_t line = 1; line <= lines; ++line) {
-      int32_t kind = 0;
-      std::string name = module->ProcOfLine(line, kind);
-      if (name.empty()) name = kDeclaration;
-      if (name == previousName && kind == previousKind) continue;
-      std::string text = ProcedureText(name, kind);
-      procedures.Add(text, text);
-      previousName = std::move(name);
-      previousKind = kind;
-    }
-  });
-  return procedures;
+  Ref<host::CodeModule> module;
+  if (!Try([&] { module = component->CodeModule(); })) return {};
+  return ProcedureListByStep(module);
 }
 
 // Silent continue: a failing step is skipped. A component that cannot be found leaves its node

@@ -1,0 +1,21 @@
+// A component's procedure list: the texts of its declarations section and procedures, in the
+// order of the module, each once.
+#pragma once
+
+#include <string>
+
+#include "host/code_module.h"
+#include "runtime/collection.h"
+
+namespace trevlin::tree {
+
+// Asks the module about every line. Ends at the first failure, or at a procedure text that
+// comes back after another procedure (a duplicate definition), with what it gathered.
+Collection<std::string> ProcedureListByLine(const Ref<host::CodeModule>& module);
+
+// The same list, stepping from the first line of each procedure to the line after its last,
+// so a module costs a few host calls per procedure rather than one per line. A step that would
+// not move forward (or that the host refuses) falls back to the next line.
+Collection<std::string> ProcedureListByStep(const Ref<host::CodeModule>& module);
+
+}  // namespace trevlin::tree
