@@ -36,8 +36,7 @@ ProcedureIndex::ProcedureIndex(const std::vector<std::string>& lines)
   bool open = false;
   int32_t last_code_line = 0;  // of the open procedure
   while (scanner.Next(logical)) {
-    bool opened_here = false;
-    bool closed_here = false;
+    bool boundary_here = false;  // a procedure opened or closed on this logical line
     bool has_code = false;
     for (const VbaStatement& statement : logical.statements) {
       const StatementMeaning meaning = ClassifyStatement(statement);
@@ -46,11 +45,11 @@ ProcedureIndex::ProcedureIndex(const std::vector<std::string>& lines)
           break;
         case StatementRole::kProcedureHeader:
           has_code = true;
-          if (opened_here || closed_here) break;
+          if (boundary_here) break;
           if (open) procedures_.back().end_line = last_code_line;
           Open(meaning.name, meaning.kind, statement.line);
           open = true;
-          opened_here = true;
+          boundary_here = true;
           break;
         case StatementRole::kProcedureEnd:
           if (!open) {
@@ -59,7 +58,7 @@ ProcedureIndex::ProcedureIndex(const std::vector<std::string>& lines)
           }
           procedures_.back().end_line = logical.last_line;
           open = false;
-          closed_here = true;
+          boundary_here = true;
           break;
         case StatementRole::kOther:
           has_code = true;

@@ -50,7 +50,7 @@ bool VbaStatementScanner::Next(VbaLogicalLine& out) {
   if (next_ >= lines_.size()) return false;
   out.statements.clear();
   out.first_line = static_cast<int32_t>(next_) + 1;
-  current_ = VbaStatement{};
+  current_.count = 0;
   in_comment_ = false;
   at_logical_start_ = true;
   std::size_t i = next_;
@@ -132,7 +132,7 @@ void VbaStatementScanner::AddToken(std::string_view text, bool word, int32_t lin
 
 void VbaStatementScanner::EndStatement(VbaLogicalLine& out) {
   if (current_.count > 0) out.statements.push_back(current_);
-  current_ = VbaStatement{};
+  current_.count = 0;
 }
 
 }  // namespace trevlin::sim
