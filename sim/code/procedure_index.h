@@ -24,10 +24,11 @@
 // - Any End Sub, End Function or End Property closes the open procedure, whatever started it; one
 //   outside a procedure is ordinary code. A header inside an open procedure (a missing End, or two
 //   headers under #If) ends that procedure at its last line of code and starts a new one; so does
-//   the end of the module. One logical line opens or closes at most one procedure: a second
-//   header after the first, or a header after an End on the same line, is ordinary code.
+//   the end of the module. A header on a logical line that has already opened or closed a
+//   procedure (Sub A(): Sub B(), End Sub: Sub C()) is ordinary code.
 // - A line number or label before a statement (10 Dim x, Done: End Sub) is allowed anywhere.
 // - A procedure name is given as written in its header, without a type character (Function F$).
+// The lexical choices (continuations in comments, Rem, strings, line numbers) are in vba_lexer.h.
 #pragma once
 
 #include <cstdint>
