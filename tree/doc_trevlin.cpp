@@ -65,10 +65,20 @@ void docTrevlin::InstallEvents() {
     HostEntry([this, &node] { tvProject_NodeClick(node); });
   };
   tree.DblClick = [this] { HostEntry([this] { tvProject_DblClick(); }); };
+  tree.MouseDown = [this](int32_t button, int32_t, float, float) {
+    HostEntry([this, button] { tvProject_MouseDown(button); });
+  };
+  tree.MouseUp = [this](int32_t, int32_t, float, float) {
+    HostEntry([this] { tvProject_MouseUp(); });
+  };
+  tree.Click = [this] { HostEntry([this] { tvProject_Click(); }); };
   tree.KeyUp = [this](int32_t keyCode, int32_t shift) {
     HostEntry([this, keyCode, shift] { tvProject_KeyUp(keyCode, shift); });
   };
   tvProject->SetEvents(std::move(tree));
+  tbView->OnButtonClick([this](const Ref<host::ToolbarButton>& button) {
+    HostEntry([this, &button] { tbView_ButtonClick(button); });
+  });
   Timer1->OnTimer([this] { HostEntry([this] { Timer1_Timer(); }); });
 }
 
@@ -77,8 +87,6 @@ void docTrevlin::UserDocument_Initialize() {
   PopUpMenuCreate();
   UserDocument_Resize();
 }
-
-void docTrevlin::PopUpMenuCreate() {}
 
 // Silent continue: a window smaller than the margins refuses a size, and the other still goes.
 void docTrevlin::UserDocument_Resize() {

@@ -47,6 +47,38 @@ class docTrevlin : public Object {
   // The tracking tick.
   void Timer1_Timer();
 
+  // The tree's mouse events, which open the context menu.
+  void tvProject_MouseDown(int32_t Button);
+  void tvProject_MouseUp() {}
+  void tvProject_Click();
+  void tbView_ButtonClick(const Ref<host::ToolbarButton>& Button);
+
+  // The context menu: the popup bar, its items and their command-bar event sinks.
+  Ref<host::CommandBar> mnuPopUp;
+  Ref<host::CommandBarControl> mnuViewObject, mnuViewCode, mnuProperties, mnuAdd, mnuImport,
+      mnuExport, mnuRemove, mnuPrint, mnuHide, mnuAddModule, mnuAddClassModule, mnuAddUserForm;
+  Ref<host::CommandBarEvents> mnuhViewObject, mnuhViewCode, mnuhProperties, mnuhRemove, mnuhImport,
+      mnuhExport, mnuhPrint, mnuhHide, mnuhAddModule, mnuhAddClassModule, mnuhAddUserForm,
+      mnuhAddForm, mnuhAddMDIForm, mnuhAddUserControl, mnuhAddPropertyPage, mnuhAddUserDocument;
+
+  // The commands behind the menu items.
+  void mnuhViewObject_Click();
+  void mnuhViewCode_Click();
+  void mnuhProperties_Click();
+  void mnuhRemove_Click();
+  void mnuhImport_Click();
+  void mnuhExport_Click();
+  void mnuhPrint_Click();
+  void mnuhHide_Click();
+  void mnuhAddModule_Click();
+  void mnuhAddClassModule_Click();
+  void mnuhAddUserForm_Click();
+  void mnuhAddForm_Click();
+  void mnuhAddMDIForm_Click();
+  void mnuhAddUserControl_Click();
+  void mnuhAddPropertyPage_Click();
+  void mnuhAddUserDocument_Click();
+
   // The snapshot, for tests; nothing before the first build.
   const ProjectCollection* Projects() const { return mcolProjects.get(); }
 
@@ -62,8 +94,15 @@ class docTrevlin : public Object {
   void UserDocument_Click();
   void UserDocument_MouseDown();
 
-  // The context menu is built here once the document is created.
+  // The context menu, built once the document is created and adjusted before each showing.
   void PopUpMenuCreate();
+  void PopUpMenuConnect();
+  void PopUpMenuCustomize(const Ref<host::Node>& rNode);
+
+  // Commands.
+  void VBComponentInsert(int32_t lID);
+  void ProcCodeRemove(const Ref<host::Node>& rNode);
+  void AddProcedure();
 
   // The full build and single projects.
   void ProjectToTreeView(const Ref<host::VBProject>& project);

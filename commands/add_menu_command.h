@@ -1,0 +1,19 @@
+// mGlobal.AddMenuCommand: adds one captioned control, with a face copied from an editor button,
+// to a command bar or to a popup of it.
+#pragma once
+
+#include <cstdint>
+
+#include "addin/m_global.h"
+
+namespace trevlin::commands {
+
+// The new control, or nothing when adding it failed (reported). A face that cannot be copied
+// is left off silently. rParent nothing adds to the bar itself; lFaceID 0 copies no face.
+Ref<host::CommandBarControl> AddMenuCommand(addin::mGlobal& g,
+                                            const Ref<host::CommandBar>& rCommandBar,
+                                            int16_t nCaptionID, int32_t lType, bool fBeginGroup,
+                                            const Ref<host::CommandBarControl>& rParent,
+                                            bool fWithCaption, int32_t lFaceID);
+
+}  // namespace trevlin::commands

@@ -1,0 +1,166 @@
+// Import and export of component files, and the two menu commands that run them.
+#include "commands/import_export.h"
+
+#include "addin/error_handling.h"
+#include "commands/com_dlg.h"
+#include "tree/doc_trevlin.h"
+#include "tree/node_model.h"
+
+namespace trevlin::commands {
+
+using addin::ReportingScope;
+
+namespace {
+
+constexpr std::string_view kAllFiles = "All Files (*.*)";
+
+std::string FilterPairs(std::initializer_list<std::string_view> strings) {
+  std::string filter;
+  for (std::string_view s : strings) {
+    filter += s;
+    filter += '\0';
+  }
+  return filter;
+}
+
+struct FileKind {
+  std::string_view description;
+  std::string_view pattern;
+  std::string_view extension;
+};
+
+// The file kind of a component type; nothing for a type that has none.
+std::optional<FileKind> FileKindOf(int32_t type) {
+  switch (type) {
+    case host::vbext_ct_StdModule:
+      return FileKind{"Basic Files (*.bas)", "*.bas", "bas"};
+    case host::vbext_ct_ClassModule:
+    case host::vbext_ct_Document:
+      return FileKind{"Class Files (*.cls)", "*.cls", "cls"};
+    case host::vbext_ct_MSForm:
+    case host::vbext_ct_VBForm:
+    case host::vbext_ct_VBMDIForm:
+      return FileKind{"Form Files (*.frm)", "*.frm", "frm"};
+    case host::vbext_ct_ActiveXDesigner:
+      return FileKind{"Designer Files (*.dsr)", "*.dsr", "dsr"};
+    default:
+      return std::nullopt;
+  }
+}
+
+// Path pieces of a Windows or POSIX path: the folder (without separator) and the file name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const auto at = path.find_last_of("\\/");
+  if (at == std::string::npos) return {".", path};
+  return {path.substr(0, at), path.substr(at + 1)};
+}
+
+char SeparatorOf(const std::string& path) {
+  return path.find('\\') != std::string::npos ? '\\' : '/';
+}
+
+// The form's binary file beside a .frm: the same base name with .frx.
+std::string FrxOf(const std::string& path) {
+  const auto dot = path.find_last_of('.');
+  const auto slash = path.find_last_of("\\/");
+  const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                               ? path.substr(0, dot)
+                               : path;
+  return base + ".frx";
+}
+
+// The editor writes into a fresh folder beside the target; its files then replace the old ones.
+void ExportReplacing(host::System& system, const Ref<host::VBComponent>& component,
+                     const std::string& target) {
+  const auto [folder, name] = SplitPath(target);
+  const char separator = SeparatorOf(target);
+  const std::string scratch = system.CreateTemporaryDirectory(folder);
+  try {
+    const std::string written = scratch + separator + name;
+    component->Export(written);
+    const std::string writtenFrx = FrxOf(written);
+    if (system.FileExists(writtenFrx)) system.MoveFile(writtenFrx, FrxOf(target));
+    system.MoveFile(written, target);
+  } catch (const RuntimeError&) {
+    addin::Try([&] { system.RemoveDirectory(scratch); });
+    throw;
+  }
+  addin::Try([&] { system.RemoveDirectory(scratch); });
+}
+
+}  // namespace
+
+// Reporting; leaves with false at the first failure.
+bool ImportFile(addin::mGlobal& g) {
+  ReportingScope proc(*g.system, "mGlobal.ImportFile", ReportingScope::After::kLeave);
+  bool imported = false;
+  proc.Run([&] {
+    proc.SetLine(10);
+    ComDlg dialog(*g.system);
+    proc.SetLine(20);
+    dialog.SetDirectory(g.system->CurrentDirectory());
+    proc.SetLine(30);
+    dialog.SetFilter(FilterPairs({"VB Files (*.bas, *.frm, *.cls)", "*.bas;*.frm;*.cls",
+                                  "Basic Files (*.bas)", "*.bas", "Form Files (*.frm)", "*.frm",
+                                  "Class Files (*.cls)", "*.cls", kAllFiles, "*.*"}));
+    dialog.DialogTitle("Import File");
+    proc.SetLine(40);
+    dialog.ShowOpen();
+    proc.SetLine(50);
+    const std::string file = dialog.FileName();
+    if (file.empty()) return;
+    proc.SetLine(70);
+    g.gVBE->ActiveVBProject()->VBComponents()->Import(file);
+    proc.SetLine(90);
+    imported = true;
+  });
+  return imported;
+}
+
+// Reporting: the export and its result are line 20, every earlier step line 0.
+bool ExportFile(addin::mGlobal& g) {
+  ReportingScope proc(*g.system, "mGlobal.ExportFile", ReportingScope::After::kLeave);
+  bool exported = false;
+  proc.Run([&] {
+    ComDlg dialog(*g.system);
+    Ref<host::VBComponent> component = g.gVBE->SelectedVBComponent();
+    if (!component) return;
+    const std::optional<FileKind> kind = FileKindOf(component->Type());
+    if (!kind) return;
+    dialog.SetExtension(kind->extension);
+    dialog.SetDirectory(g.system->CurrentDirectory());
+    dialog.SetFilter(FilterPairs({kind->description, kind->pattern, kAllFiles, "*.*"}));
+    dialog.DialogTitle("Export File");
+    dialog.SetFileName(component->Name());
+    dialog.ShowSave();
+    const std::string file = dialog.FileName();
+    if (file.empty()) return;
+    proc.SetLine(20);
+    ExportReplacing(*g.system, component, file);
+    exported = true;
+  });
+  return exported;
+}
+
+}  // namespace trevlin::commands
+
+namespace trevlin::tree {
+
+// Not handled: a failure goes to the editor that raised the click.
+void docTrevlin::mnuhImport_Click() {
+  tvProject_DblClick();
+  commands::ImportFile(*g_);
+}
+
+// Not handled.
+void docTrevlin::mnuhExport_Click() {
+  Ref<host::Node> node = tvProject->SelectedItem();
+  tvProject_DblClick();
+  if (node->Tag() == kTagComponent) {
+    VBComponentGet(node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+  }
+  commands::ExportFile(*g_);
+  g_->gToolWindow->SetFocus();
+}
+
+}  // namespace trevlin::tree
