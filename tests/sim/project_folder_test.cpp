@@ -1,0 +1,234 @@
+// Tests of reading a folder of component files as a project: order, manifest, problems, and
+// the example projects that ship with the sources.
+#include "sim/files/project_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "sim/files/file_error.h"
+#include "tests/sim/files_fixture.h"
+
+namespace trevlin::sim {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+std::string Module(std::string_view name) {
+  return "Attribute VB_Name = \"" + std::string(name) + "\"\r\nOption Explicit\r\n";
+}
+
+std::vector<std::string> FileNames(const ProjectFolder& project) {
+  std::vector<std::string> names;
+  for (const FolderComponent& c : project.components) names.push_back(c.file_name);
+  return names;
+}
+
+std::vector<std::string> Descriptions(const ProjectFolder& project) {
+  std::vector<std::string> texts;
+  for (const FileProblem& p : project.problems) {
+    texts.push_back(p.file_name + " -> " + std::to_string(p.error.number) + " " +
+                    p.error.description);
+  }
+  return texts;
+}
+
+TEST(ProjectFolderTest, ReadsTheFolderInFileNameOrderWithoutRegardToCase) {
+  TempFolder folder;
+  folder.Write("b.bas", Module("B"));
+  folder.Write("Äc.bas", Module("Ac"));
+  folder.Write("äb.bas", Module("Ab"));
+  folder.Write("A.CLS", Module("A"));
+  folder.Write("c.Frm", "VERSION 5.00\r\nBegin VB.Form C\r\nEnd\r\nAttribute VB_Name = \"C\"\r\n");
+  folder.Write("c.frx", "blob");
+  folder.Write("d.dsr",
+               "Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} D\r\nEnd\r\n"
+               "Attribute VB_Name = \"D\"\r\n");
+  folder.Write("notes.txt", "not a component");
+  std::filesystem::create_directory(folder / "sub");
+  folder.Write("sub/Nested.bas", Module("Nested"));
+  std::filesystem::create_directory(folder / "Folder.bas");
+
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_THAT(FileNames(project),
+              ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas"));
+  EXPECT_THAT(Descriptions(project), IsEmpty());
+  EXPECT_EQ(project.components[2].component.frx, "blob");
+  EXPECT_EQ(project.components[3].component.type, host::vbext_ct_ActiveXDesigner);
+}
+
+TEST(ProjectFolderTest, WithoutAManifestTheProjectTakesTheDefaults) {
+  TempFolder folder;
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_EQ(project.manifest.name, "VBAProject");
+  EXPECT_EQ(project.manifest.host, "Excel");
+  EXPECT_FALSE(project.manifest.locked);
+  EXPECT_EQ(PathFromUtf8(project.manifest.file_name), std::filesystem::absolute(folder.path()));
+  EXPECT_TRUE(PathFromUtf8(project.manifest.file_name).is_absolute());
+  EXPECT_THAT(project.manifest.References(), ElementsAre("VBA", "Excel", "stdole", "Office"));
+  EXPECT_THAT(project.components, IsEmpty());
+  EXPECT_THAT(project.problems, IsEmpty());
+}
+
+TEST(ProjectFolderTest, TheDefaultFileIsTheFoldersAbsolutePathHoweverItIsNamed) {
+  TempFolder folder;
+  const ProjectFolder plain = ReadProjectFolder(folder.path());
+  EXPECT_EQ(ReadProjectFolder(folder.path() / "").manifest.file_name, plain.manifest.file_name);
+  EXPECT_EQ(ReadProjectFolder(folder.path() / "." / "").manifest.file_name,
+            plain.manifest.file_name);
+}
+
+TEST(ProjectFolderTest, ReadsTheManifest) {
+  TempFolder folder;
+  folder.Write("project.ini",
+               "# The budget\r\n"
+               "; written by hand\r\n"
+               "\r\n"
+               "name = BudgetTool\r\n"
+               "  FILE=C:\\Users\\J\xF6rg\\Budget 2026.xlsm  \r\n"
+               "host = Word\r\n"
+               "locked = YES\r\n");
+  folder.Write("Module1.bas", Module("Module1"));
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_THAT(Descriptions(project), IsEmpty());
+  EXPECT_EQ(project.manifest,
+            (ProjectManifest{"BudgetTool", "C:\\Users\\Jörg\\Budget 2026.xlsm", "Word", true}));
+  EXPECT_THAT(project.manifest.References(), ElementsAre("VBA", "Word", "stdole", "Office"));
+  ASSERT_EQ(project.components.size(), 1u);  // a locked project's components are read all the same
+}
+
+TEST(ProjectFolderTest, ReadsAUtf8Manifest) {
+  TempFolder folder;
+  folder.Write("Project.INI", "file = C:\\Users\\Jörg\\Übersicht.xlsm\n");
+  EXPECT_EQ(ReadProjectFolder(folder.path()).manifest.file_name, "C:\\Users\\Jörg\\Übersicht.xlsm");
+}
+
+TEST(ProjectFolderTest, ABadManifestLineIsAProblemAndTheProjectStillOpens) {
+  TempFolder folder;
+  folder.Write("project.ini",
+               "name = Planung\r\n"
+               "colour = blue\r\n"
+               "host Access\r\n"
+               "locked = maybe\r\n"
+               "name = Other\r\n"
+               "host =\r\n"
+               "[project]\r\n");
+  folder.Write("Module1.bas", Module("Module1"));
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_EQ(project.manifest.name, "Planung");
+  EXPECT_EQ(project.manifest.host, "Excel");
+  EXPECT_FALSE(project.manifest.locked);
+  EXPECT_THAT(Descriptions(project),
+              ElementsAre("project.ini -> 321 project.ini line 2: unknown key colour (the keys are "
+                          "name, file, host, locked)",
+                          "project.ini -> 321 project.ini line 3: expected key = value",
+                          "project.ini -> 321 project.ini line 4: locked is yes or no, not maybe",
+                          "project.ini -> 321 project.ini line 5: name is given twice; the first "
+                          "one counts",
+                          "project.ini -> 321 project.ini line 6: host has no value",
+                          "project.ini -> 321 project.ini line 7: expected key = value"));
+  EXPECT_EQ(project.components.size(), 1u);
+}
+
+TEST(ProjectFolderTest, AManifestThatIsNotTextLeavesEveryDefault) {
+  TempFolder folder;
+  folder.Write("project.ini", std::string("name = X\r\n\0\r\n", 12));
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_EQ(project.manifest.name, "VBAProject");
+  EXPECT_THAT(Descriptions(project),
+              ElementsAre("project.ini -> 321 project.ini line 2: control character 0x00 (not a "
+                          "text file)"));
+}
+
+TEST(ProjectFolderTest, OneBrokenFileNeverStopsTheOthers) {
+  TempFolder folder;
+  folder.Write("a.bas", Module("A"));
+  folder.Write("b.bas", "Option Explicit\r\n");
+  folder.Write("c.cls", Module("C"));
+  folder.Write("d.frm",
+               "VERSION 5.00\r\nBegin {C62A69F0-16DC-11CE-9E98-00AA00574A4F} D\r\n"
+               "   OleObjectBlob   =   \"d.frx\":0000\r\nEnd\r\nAttribute VB_Name = \"D\"\r\n");
+  folder.Write("e.bas", std::string("Attribute VB_Name = \"E\"\r\n\0", 26));
+  folder.Write("f.bas", Module("F"));
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_THAT(FileNames(project), ElementsAre("a.bas", "c.cls", "f.bas"));
+  EXPECT_THAT(Descriptions(project),
+              ElementsAre("b.bas -> 321 b.bas line 1: no Attribute VB_Name",
+                          "d.frm -> 53 d.frm line 3: d.frx not found beside the form",
+                          "e.bas -> 321 e.bas line 2: control character 0x00 (not a text file)"));
+}
+
+TEST(ProjectFolderTest, RaisesPathNotFoundForAFolderThatIsNotThere) {
+  TempFolder folder;
+  folder.Write("Module1.bas", Module("Module1"));
+  const Error missing = RaisedBy([&] { ReadProjectFolder(folder / "missing"); });
+  EXPECT_EQ(missing.number, err::kPathNotFound);
+  EXPECT_EQ(missing.description, PathToUtf8(folder / "missing") + ": no such folder");
+  EXPECT_EQ(RaisedBy([&] { ReadProjectFolder(folder / "Module1.bas"); }).number,
+            err::kPathNotFound);
+}
+
+// The example projects are what the editor would export, so each opens without a problem and
+// every file exports back to its own bytes.
+TEST(ProjectFolderTest, OpensEveryExampleProjectAndExportsItByteForByte) {
+  const char* source = std::getenv("TREVLIN_SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "TREVLIN_SOURCE_DIR is not set (ctest sets it)";
+  const std::filesystem::path examples = PathFromUtf8(source) / "examples";
+  const std::vector<std::pair<std::string, ProjectManifest>> projects = {
+      {"excel-budget",
+       {"BudgetTool", "C:\\Users\\Ann\\Documents\\Budget 2026.xlsm", "Excel", false}},
+      {"word-letters", {"LetterMacros", "C:\\Users\\Ann\\Documents\\Letters.docm", "Word", false}},
+      {"access-orders", {"OrdersDb", "C:\\Data\\Orders.accdb", "Access", false}},
+      {"muenchen-plan",
+       {"Planung", "C:\\Users\\Jörg\\Dokumente\\Übersicht München.xlsm", "Excel", false}},
+      {"locked-vault", {"Vault", "C:\\Users\\Ann\\Documents\\Vault.xlsm", "Excel", true}},
+  };
+  for (const auto& [name, manifest] : projects) {
+    const ProjectFolder project = ReadProjectFolder(examples / name);
+    EXPECT_THAT(Descriptions(project), IsEmpty()) << name;
+    EXPECT_EQ(project.manifest, manifest) << name;
+    EXPECT_FALSE(project.components.empty()) << name;
+    TempFolder out;
+    for (const FolderComponent& c : project.components) {
+      WriteComponentFile(c.component, out / c.file_name);
+      EXPECT_EQ(out.Read(c.file_name), TempFolder::ReadBytes(examples / name / c.file_name))
+          << name << "/" << c.file_name;
+      if (c.component.frx) {
+        std::filesystem::path frx = PathFromUtf8(c.file_name);
+        frx.replace_extension(".frx");
+        EXPECT_EQ(out.Read(PathToUtf8(frx)), TempFolder::ReadBytes(examples / name / frx));
+      }
+    }
+  }
+}
+
+TEST(ProjectFolderTest, TellsTheExampleComponentsKinds) {
+  const char* source = std::getenv("TREVLIN_SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "TREVLIN_SOURCE_DIR is not set (ctest sets it)";
+  const ProjectFolder budget =
+      ReadProjectFolder(PathFromUtf8(source) / "examples" / "excel-budget");
+  std::vector<std::string> kinds;
+  for (const FolderComponent& c : budget.components) {
+    kinds.push_back(c.component.name + " " + std::to_string(c.component.type));
+  }
+  EXPECT_THAT(kinds, ElementsAre("BudgetSettings 2", "clsExpense 2", "clsPerson 2", "frmExpense 3",
+                                 "modBudget 1", "modConstants 1", "modReport 1", "modScratch 1",
+                                 "Sheet1 100", "Sheet2 100", "ThisWorkbook 100"));
+  const ProjectFolder orders =
+      ReadProjectFolder(PathFromUtf8(source) / "examples" / "access-orders");
+  for (const FolderComponent& c : orders.components) {
+    const bool document = c.file_name.starts_with("Form_") || c.file_name.starts_with("Report_");
+    const int32_t expected = c.file_name.ends_with(".bas") ? host::vbext_ct_StdModule
+                             : document                    ? host::vbext_ct_Document
+                                                           : host::vbext_ct_ClassModule;
+    EXPECT_EQ(c.component.type, expected) << c.file_name;
+  }
+}
+
+}  // namespace
+}  // namespace trevlin::sim
