@@ -22,10 +22,15 @@ class FaultInjector {
            std::string_view description = {}, std::string_view source = {});
   void Clear();
 
-  // Raises the armed error for type.member, if any; the common case costs one branch.
+  // Raises the armed error for type.member, if any; the common case costs one branch. Every
+  // member of the simulated object model calls it once, so it also counts the host calls.
   void Check(std::string_view type, std::string_view member) {
+    ++calls_;
     if (!faults_.empty()) CheckSlow(type, member);
   }
+
+  // Host calls made so far, for benchmarks that report calls per operation.
+  int64_t Calls() const { return calls_; }
 
   // How many calls a fault has made fail, for tests that check a fault was reached.
   int32_t Fired(std::string_view type, std::string_view member) const;
@@ -41,6 +46,7 @@ class FaultInjector {
   void CheckSlow(std::string_view type, std::string_view member);
 
   std::vector<Fault> faults_;
+  int64_t calls_ = 0;
 };
 
 }  // namespace trevlin::sim
