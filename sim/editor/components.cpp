@@ -1,0 +1,127 @@
+// A project's components: lookups, import with the editor's renaming, and the names of new
+// components.
+#include "sim/editor/components.h"
+
+#include <algorithm>
+
+#include "runtime/text.h"
+#include "sim/editor/component.h"
+#include "sim/editor/editor_model.h"
+#include "sim/editor/project.h"
+#include "sim/files/utf8_path.h"
+
+namespace trevlin::sim {
+
+namespace {
+constexpr size_t kMaxNameLength = 31;
+
+bool IsLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+}  // namespace
+
+bool IsValidComponentName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  if (!IsLetter(static_cast<unsigned char>(name.front()))) return false;
+  return std::all_of(name.begin(), name.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+SimComponents::SimComponents(EditorModel& model, SimProject& project)
+    : ModelObject(model.faults(), "VBComponents", err::kAutomation),
+      model_(model),
+      project_(project) {}
+
+SimComponents::~SimComponents() = default;
+
+int32_t SimComponents::Count() {
+  Enter("Count");
+  return static_cast<int32_t>(components_.size());
+}
+
+Ref<host::VBComponent> SimComponents::Item(int32_t index) {
+  Enter("Item");
+  if (index < 1 || index > static_cast<int32_t>(components_.size())) {
+    Raise(err::kSubscriptOutOfRange, kEditorSource);
+  }
+  return Ref<host::VBComponent>(components_[static_cast<size_t>(index - 1)]);
+}
+
+Ref<host::VBComponent> SimComponents::Item(std::string_view name) {
+  Enter("Item");
+  SimComponent* component = Find(name);
+  if (component == nullptr) Raise(err::kSubscriptOutOfRange, kEditorSource);
+  return Ref<host::VBComponent>(component->shared_from_this());
+}
+
+std::vector<Ref<host::VBComponent>> SimComponents::Items() {
+  Enter("Items");
+  return {components_.begin(), components_.end()};
+}
+
+Ref<host::VBProject> SimComponents::Parent() {
+  Enter("Parent");
+  return Ref<host::VBProject>(project_.shared_from_this());
+}
+
+Ref<host::VBComponent> SimComponents::Import(std::string_view fileName) {
+  Enter("Import");
+  ComponentFile file = ParseComponentFile(PathFromUtf8(fileName));
+  while (Find(file.name) != nullptr) file.name += "1";
+  // A document cannot come from a file: its code arrives as a class module.
+  if (file.type == host::vbext_ct_Document) file.type = host::vbext_ct_ClassModule;
+  auto component = std::make_shared<SimComponent>(model_, *this, std::move(file));
+  components_.push_back(component);
+  return Ref<host::VBComponent>(component);
+}
+
+SimComponent* SimComponents::Find(std::string_view name) const {
+  const auto it = std::find_if(components_.begin(), components_.end(),
+                               [&](const auto& c) { return EqualsIgnoreCase(c->name(), name); });
+  return it == components_.end() ? nullptr : it->get();
+}
+
+void SimComponents::CheckName(std::string_view name, const SimComponent* self) const {
+  if (!IsValidComponentName(name)) {
+    Raise(err::kInvalidCall, kEditorSource, "Invalid component name: " + std::string(name));
+  }
+  const SimComponent* other = Find(name);
+  if (other != nullptr && other != self) {
+    Raise(err::kInvalidCall, kEditorSource,
+          "A component named " + std::string(name) + " is already in " + project_.name());
+  }
+}
+
+SimComponent& SimComponents::Add(ComponentFile file) {
+  CheckName(file.name, nullptr);
+  components_.push_back(std::make_shared<SimComponent>(model_, *this, std::move(file)));
+  return *components_.back();
+}
+
+std::string SimComponents::FreeName(std::string_view base) const {
+  for (int n = 1;; ++n) {
+    std::string name = std::string(base) + std::to_string(n);
+    if (Find(name) == nullptr) return name;
+  }
+}
+
+void SimComponents::Rename(SimComponent& component, std::string_view name) {
+  CheckName(name, &component);
+  component.SetName(std::string(name));
+}
+
+void SimComponents::RemoveComponent(SimComponent& component) {
+  const std::shared_ptr<SimComponent> keep = component.shared_from_this();
+  model_.ForgetComponent(component);
+  std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+  component.Remove();
+}
+
+void SimComponents::Remove() {
+  MarkRemoved();
+  for (const std::shared_ptr<SimComponent>& component : components_) component->Remove();
+}
+
+}  // namespace trevlin::sim

@@ -1,0 +1,64 @@
+// A project's components in the simulated editor: lookups, import, and the names the editor
+// gives new and imported components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/vb_component.h"
+#include "sim/editor/model_object.h"
+#include "sim/files/component_file.h"
+
+namespace trevlin::sim {
+
+class EditorModel;
+class SimComponent;
+class SimProject;
+
+class SimComponents : public host::VBComponents,
+                      public ModelObject,
+                      public std::enable_shared_from_this<SimComponents> {
+ public:
+  SimComponents(EditorModel& model, SimProject& project);
+  ~SimComponents() override;
+
+  int32_t Count() override;
+  Ref<host::VBComponent> Item(int32_t index) override;
+  Ref<host::VBComponent> Item(std::string_view name) override;
+  std::vector<Ref<host::VBComponent>> Items() override;
+  Ref<host::VBProject> Parent() override;
+  // The name comes from the file's VB_Name; one already there gets "1" appended until it is
+  // free (Module1 becomes Module11). A document module comes in as a class module. A file that
+  // cannot be read raises what reading it raised, and the project stays as it was.
+  Ref<host::VBComponent> Import(std::string_view fileName) override;
+
+  const std::vector<std::shared_ptr<SimComponent>>& list() const { return components_; }
+  SimProject& project() const { return project_; }
+  // Without regard to case; nullptr when there is none.
+  SimComponent* Find(std::string_view name) const;
+  // Adds at the end; a name that is not a valid identifier or is taken raises 5.
+  SimComponent& Add(ComponentFile file);
+  // base followed by the first number from 1 that makes a free name (Module1, Module2 ...).
+  std::string FreeName(std::string_view base) const;
+  // A name that is not a valid identifier or that another component has raises 5.
+  void Rename(SimComponent& component, std::string_view name);
+  // The component leaves the project; its objects raise from now on.
+  void RemoveComponent(SimComponent& component);
+  // The project closes: every component leaves with it.
+  void Remove();
+
+ private:
+  void CheckName(std::string_view name, const SimComponent* self) const;
+
+  EditorModel& model_;
+  SimProject& project_;
+  std::vector<std::shared_ptr<SimComponent>> components_;
+};
+
+// An identifier as the editor accepts it for a component: a letter, then letters, digits and
+// underscores, at most 31 characters; letters outside ASCII are letters.
+bool IsValidComponentName(std::string_view name);
+
+}  // namespace trevlin::sim

@@ -1,0 +1,32 @@
+// What the editor gives a component it makes itself: its file (header and attributes by type),
+// the base of its name, and the extension its export proposes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "sim/files/component_file.h"
+
+namespace trevlin::sim {
+
+// 1 to 11 and 100; anything else is no component type.
+bool IsComponentType(int32_t type);
+
+// Raises 5 for a number that is no component type. The file has no code.
+ComponentFile NewComponentFile(int32_t type, std::string_view name);
+
+// "Module" for Module1, "Class" for Class1 and so on.
+std::string_view NameBase(int32_t type);
+
+// "bas", "cls", "frm" ...; empty for a related document, which has no file of its own.
+std::string_view FileExtension(int32_t type);
+
+// A component with these types has no code module: a resource file and a related document.
+bool HasCodeModule(int32_t type);
+
+// A component with these types has a designer: forms, pages, controls, documents and designers
+// of their own (3, 5 to 9, 11).
+bool HasDesigner(int32_t type);
+
+}  // namespace trevlin::sim
