@@ -14,6 +14,7 @@ TEST(StandardDescriptionTest, NamesTheEditorsTexts) {
   EXPECT_EQ(StandardDescription(err::kDuplicateKey),
             "This key is already associated with an element of this collection");
   EXPECT_EQ(StandardDescription(err::kUnspecified), "Unspecified error");
+  EXPECT_EQ(StandardDescription(err::kInvalidPattern), "Invalid pattern string");
 }
 
 TEST(StandardDescriptionTest, IsEmptyForAnUnknownNumber) {
