@@ -28,6 +28,10 @@ host::Selection SimCodePane::GetSelection() {
 
 void SimCodePane::SetSelection(const host::Selection& selection) {
   Enter("SetSelection");
+  Select(selection);
+}
+
+void SimCodePane::Select(const host::Selection& selection) {
   const std::vector<std::string>& lines = module_.lines();
   const auto lastLine = std::max<int32_t>(1, static_cast<int32_t>(lines.size()));
   const auto lastColumn = [&](int32_t line) {

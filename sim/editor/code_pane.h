@@ -31,6 +31,8 @@ class SimCodePane : public host::CodePane,
   Ref<host::CodeModule> CodeModule() override;
 
   const host::Selection& selection() const { return selection_; }
+  // SetSelection without the entry check, for the editor itself.
+  void Select(const host::Selection& selection);
   SimWindow& window() const { return *window_; }
   SimCodeModule& module() const { return module_; }
   // After an edit: lines and columns past the module's end move back to its end.

@@ -98,7 +98,11 @@ void SimComponent::Export(std::string_view fileName) {
   if (std::filesystem::exists(path, ec)) {
     Raise(err::kFileExists, kEditorSource, std::string(fileName) + ": File already exists");
   }
-  WriteComponentFile(ToFile(), path);
+  WriteFile(fileName);
+}
+
+void SimComponent::WriteFile(std::string_view fileName) const {
+  WriteComponentFile(ToFile(), PathFromUtf8(fileName));
 }
 
 SimWindow& SimComponent::designerWindow() {

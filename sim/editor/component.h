@@ -61,6 +61,8 @@ class SimComponent : public host::VBComponent,
   SimWindow* openDesignerWindow() const { return designerWindow_.get(); }
   // The component as Export writes it.
   ComponentFile ToFile() const;
+  // Writes the component file(s), replacing what is there.
+  void WriteFile(std::string_view fileName) const;
   // A designer's own name in its header follows the component's.
   void SetName(std::string name);
   // A VB form's MDIChild property, written into its header.
