@@ -1,0 +1,91 @@
+// The user's mouse and keyboard on the simulated tree view, with its events in the control's
+// order (NOTES.md).
+#include <string>
+
+#include "runtime/error.h"
+#include "sim/controls/raise_event.h"
+#include "sim/controls/sim_tree_view.h"
+
+namespace trevlin::sim {
+
+namespace {
+
+constexpr std::string_view kUserSource = "Trevlin.Simulation";
+
+}  // namespace
+
+SimNode& SimTreeView::ShownNode(std::string_view key) const {
+  SimNode* node = Find(key);
+  if (!node) {
+    Raise(err::kElementNotFound, kUserSource, "No node \"" + std::string(key) + "\" to click");
+  }
+  if (!Shown(*node)) {
+    Raise(err::kInvalidCall, kUserSource,
+          "The node \"" + std::string(key) + "\" is inside a collapsed node");
+  }
+  return *node;
+}
+
+// A left click on a node: MouseDown, the selection moves, NodeClick, MouseUp, Click. A handler
+// that removes the node ends the node's part of the sequence.
+void SimTreeView::ClickSequence(SimNode& node) {
+  const std::shared_ptr<SimNode> keep = node.shared_from_this();
+  RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
+  if (node.attached()) {
+    selected_ = &node;
+    RaiseEvent(events_.NodeClick, Ref<host::Node>(keep));
+  }
+  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.Click);
+}
+
+void SimTreeView::UserClick(std::string_view key) {
+  ClickSequence(ShownNode(key));
+}
+
+// A right click leaves the selection where it was.
+void SimTreeView::UserRightClick(std::string_view key) {
+  ShownNode(key);
+  RaiseEvent(events_.MouseDown, host::vbRightButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.MouseUp, host::vbRightButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.Click);
+}
+
+// The first click's events, DblClick, the node's expansion toggled as a tree does on a double
+// click, then the second button release.
+void SimTreeView::UserDoubleClick(std::string_view key) {
+  SimNode& node = ShownNode(key);
+  const std::shared_ptr<SimNode> keep = node.shared_from_this();
+  ClickSequence(node);
+  RaiseEvent(events_.DblClick);
+  if (node.attached() && !node.children_.empty()) {
+    if (node.expanded_) {
+      CollapseNode(node);
+    } else {
+      ExpandNode(node);
+    }
+  }
+  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+}
+
+void SimTreeView::UserKeyUp(int32_t keyCode, int32_t shift) {
+  RaiseEvent(events_.KeyUp, keyCode, shift);
+}
+
+void SimTreeView::UserExpand(std::string_view key) {
+  SimNode& node = ShownNode(key);
+  if (!node.children_.empty()) ExpandNode(node);
+}
+
+void SimTreeView::UserCollapse(std::string_view key) {
+  SimNode& node = ShownNode(key);
+  if (!node.children_.empty()) CollapseNode(node);
+}
+
+void SimTreeView::UserClickEmpty() {
+  RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.Click);
+}
+
+}  // namespace trevlin::sim

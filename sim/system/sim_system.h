@@ -1,0 +1,106 @@
+// The simulated system services: message boxes and file dialogs through the scripted user, the
+// clipboard, the string table, repainting, files on the real file system, the message loop,
+// timers and the screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/system.h"
+#include "sim/clock/virtual_clock.h"
+#include "sim/faults/fault_injector.h"
+#include "sim/system/sim_screen.h"
+#include "sim/system/window_handles.h"
+#include "sim/user/scripted_user.h"
+
+namespace trevlin::sim {
+
+// The dialog flags that the simulated dialogs act on.
+inline constexpr int32_t OFN_OVERWRITEPROMPT = 0x2;
+inline constexpr int32_t OFN_ALLOWMULTISELECT = 0x200;
+inline constexpr int32_t OFN_PATHMUSTEXIST = 0x800;
+inline constexpr int32_t OFN_FILEMUSTEXIST = 0x1000;
+inline constexpr int32_t OFN_EXPLORER = 0x80000;
+
+// The source of the errors raised by the system services: they stand for the language
+// runtime's own file statements, whose errors carry the add-in's name.
+inline constexpr std::string_view kSystemSource = "Trevlin";
+
+class SimSystem : public host::System {
+ public:
+  // The clock, the user and the faults must outlive the system.
+  SimSystem(FaultInjector& faults, VirtualClock& clock, ScriptedUser& user);
+
+  int32_t MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) override;
+  // The open and save dialogs fill the record as the common dialog does (see file_dialog.cpp).
+  bool GetOpenFileName(host::OpenFileName& record) override;
+  bool GetSaveFileName(host::OpenFileName& record) override;
+  host::WindowHandle GetActiveWindow() override;
+  void ClipboardClear() override;
+  std::string LoadResString(int32_t id) override;
+  void SetRedraw(host::WindowHandle window, bool redraw) override;
+  std::string CurrentDirectory() override;
+  // A relative path is taken from CurrentDirectory. True for an existing file, not a directory.
+  bool FileExists(std::string_view path) override;
+  // 53 for a file that is not there, 76 for a folder that is not there, 75 for a directory,
+  // 70 when the file system refuses.
+  void DeleteFile(std::string_view path) override;
+  // parent\Trevlin<n>.tmp with the first free n; 76 when parent is not a folder, 70 when refused.
+  std::string CreateTemporaryDirectory(std::string_view parent) override;
+  // 53 when from is not a file, 76 when to's folder is not there, 75 when to is a directory,
+  // 70 when refused.
+  void MoveFile(std::string_view from, std::string_view to) override;
+  // 76 when path is not there, 75 when it is not a directory, 70 when refused.
+  void RemoveDirectory(std::string_view path) override;
+  void DoEvents() override;
+  Ref<host::Timer> CreateTimer() override;
+  Ref<host::Screen> Screen() override;
+
+  // The title of a box shown with an empty title.
+  void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
+  const std::string& defaultTitle() const { return defaultTitle_; }
+  // The clipboard's text; a toolbar face copied by the editor is "face:<id>".
+  void SetClipboard(std::string text) { clipboard_ = std::move(text); }
+  const std::string& Clipboard() const { return clipboard_; }
+  void SetStringTable(std::map<int32_t, std::string> table) { strings_ = std::move(table); }
+  // Whether a window's repainting is suspended, and how often it was repainted after a suspend.
+  bool RedrawSuspended(host::WindowHandle window) const;
+  int32_t RepaintCount(host::WindowHandle window) const;
+  // The process's current directory until set.
+  void SetCurrentDirectory(std::string path) { currentDirectory_ = std::move(path); }
+  void SetActiveWindow(host::WindowHandle window) { activeWindow_ = window; }
+
+  VirtualClock& clock() const { return clock_; }
+  ScriptedUser& user() const { return user_; }
+  FaultInjector& faults() const { return faults_; }
+  SimScreen& screen() const { return *screen_; }
+  // The handles given to the simulated controls' windows.
+  WindowHandles& windowHandles() { return windowHandles_; }
+
+ private:
+  struct Redraw {
+    bool suspended = false;
+    int32_t repaints = 0;
+  };
+  bool ShowFileDialog(host::OpenFileName& record, bool save);
+  // A path as given, a relative one taken from CurrentDirectory.
+  std::filesystem::path Resolve(std::string_view path) const;
+
+  FaultInjector& faults_;
+  VirtualClock& clock_;
+  ScriptedUser& user_;
+  std::shared_ptr<SimScreen> screen_;
+  WindowHandles windowHandles_;
+  std::string defaultTitle_ = "Trevlin";
+  std::string clipboard_;
+  std::map<int32_t, std::string> strings_;
+  std::map<host::WindowHandle, Redraw> redraw_;
+  std::string currentDirectory_;
+  host::WindowHandle activeWindow_ = 0;
+};
+
+}  // namespace trevlin::sim

@@ -1,0 +1,103 @@
+// The scripted user's queues and records.
+#include "sim/user/scripted_user.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "host/system.h"
+
+namespace trevlin::sim {
+
+namespace {
+
+// The answers that a box with these buttons can give (the low four bits of its style).
+bool FitsButtons(int32_t answer, int32_t style) {
+  constexpr int32_t vbAbort = 3, vbRetry = 4, vbIgnore = 5;
+  const auto any = [answer](std::initializer_list<int32_t> answers) {
+    return std::find(answers.begin(), answers.end(), answer) != answers.end();
+  };
+  switch (style & 0xF) {
+    case host::vbOKOnly:
+      return any({host::vbOK});
+    case host::vbOKCancel:
+      return any({host::vbOK, host::vbCancel});
+    case 2:
+      return any({vbAbort, vbRetry, vbIgnore});
+    case host::vbYesNoCancel:
+      return any({host::vbYes, host::vbNo, host::vbCancel});
+    case host::vbYesNo:
+      return any({host::vbYes, host::vbNo});
+    case 5:
+      return any({vbRetry, host::vbCancel});
+    default:
+      return false;
+  }
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+}  // namespace
+
+void ScriptedUser::QueueAnswer(int32_t vbAnswer) {
+  answers_.push_back(vbAnswer);
+}
+
+void ScriptedUser::QueueChoice(std::vector<std::string> files) {
+  choices_.emplace_back(std::move(files));
+}
+
+void ScriptedUser::QueueCancel() {
+  choices_.emplace_back(std::nullopt);
+}
+
+int32_t ScriptedUser::AnswerBox(std::string prompt, int32_t style, std::string title) {
+  int32_t answer = host::vbCancel;
+  if (answers_.empty()) {
+    unanswered_.push_back("message box " + Quoted(title) + ": " + Quoted(prompt));
+  } else if (!FitsButtons(answers_.front(), style)) {
+    unanswered_.push_back("message box " + Quoted(title) + ": " + Quoted(prompt) + ": the answer " +
+                          std::to_string(answers_.front()) + " is not one of its buttons (style " +
+                          std::to_string(style) + ")");
+    answers_.pop_front();
+  } else {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  boxes_.push_back(BoxRecord{std::move(prompt), std::move(title), style, answer});
+  return answer;
+}
+
+void ScriptedUser::Acknowledge(std::string prompt, int32_t style, std::string title) {
+  boxes_.push_back(BoxRecord{std::move(prompt), std::move(title), style, host::vbOK});
+}
+
+void ScriptedUser::OpenDialog(DialogRecord dialog) {
+  dialogs_.push_back(std::move(dialog));
+}
+
+std::optional<std::vector<std::string>> ScriptedUser::NextChoice() {
+  if (choices_.empty()) {
+    const DialogRecord dialog = dialogs_.empty() ? DialogRecord{} : dialogs_.back();
+    unanswered_.push_back(std::string(dialog.save ? "save" : "open") + " dialog " +
+                          Quoted(dialog.title));
+    return std::nullopt;
+  }
+  std::optional<std::vector<std::string>> choice = std::move(choices_.front());
+  choices_.pop_front();
+  return choice;
+}
+
+void ScriptedUser::CloseDialog(std::vector<std::string> files, bool confirmed) {
+  if (dialogs_.empty()) return;
+  dialogs_.back().files = std::move(files);
+  dialogs_.back().confirmed = confirmed;
+}
+
+void ScriptedUser::Refuse(std::string what) {
+  unanswered_.push_back(std::move(what));
+}
+
+}  // namespace trevlin::sim

@@ -1,0 +1,70 @@
+// The scripted user of the simulated editor: answers queued for message boxes and file dialogs,
+// and a record of every box and dialog shown.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trevlin::sim {
+
+class ScriptedUser {
+ public:
+  struct BoxRecord {
+    std::string prompt, title;
+    int32_t style = 0;
+    int32_t answer = 0;
+  };
+  struct DialogRecord {
+    bool save = false;
+    std::string title, filter, initialDir, proposedName, defExt;
+    int32_t flags = 0;
+    // What the dialog returned: the full paths chosen, empty when cancelled.
+    std::vector<std::string> files;
+    bool confirmed = false;
+  };
+
+  // The answer (vbOK, vbYes ...) to the next box that asks.
+  void QueueAnswer(int32_t vbAnswer);
+  // The next dialog's choice: one file, or several for a dialog that allows them. A name without
+  // a folder is taken in the dialog's initial folder, or the current directory without one.
+  void QueueChoice(std::vector<std::string> files);
+  void QueueCancel();
+
+  // A box asks: the next queued answer. With none queued, or one that is not among the box's
+  // buttons, the box is recorded as unanswered and answered vbCancel. Never throws.
+  int32_t AnswerBox(std::string prompt, int32_t style, std::string title);
+  // A box of the dialog itself (a file that does not exist): recorded, answered OK without an
+  // answer from the queue, since such a box has only that button.
+  void Acknowledge(std::string prompt, int32_t style, std::string title);
+
+  // A dialog opens: it is recorded and stays the one that NextChoice answers until the next.
+  void OpenDialog(DialogRecord dialog);
+  // The user's next choice at the open dialog; nothing for a cancel. With nothing queued the
+  // dialog is recorded as unanswered and cancelled.
+  std::optional<std::vector<std::string>> NextChoice();
+  // The open dialog's outcome.
+  void CloseDialog(std::vector<std::string> files, bool confirmed);
+  // Something the script asked that no user could do (a choice of files from two folders).
+  void Refuse(std::string what);
+
+  const std::vector<BoxRecord>& boxes() const { return boxes_; }
+  const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+  // Each box and dialog that found no fitting answer, with its text; the scenario fails on any.
+  std::vector<std::string> Unanswered() const { return unanswered_; }
+  // Answers and choices queued and never asked for.
+  std::size_t pendingAnswers() const { return answers_.size(); }
+  std::size_t pendingChoices() const { return choices_.size(); }
+
+ private:
+  std::deque<int32_t> answers_;
+  std::deque<std::optional<std::vector<std::string>>> choices_;  // nothing: cancel
+  std::vector<BoxRecord> boxes_;
+  std::vector<DialogRecord> dialogs_;
+  std::vector<std::string> unanswered_;
+};
+
+}  // namespace trevlin::sim
