@@ -10,6 +10,7 @@
 #include "sim/editor/new_component.h"
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
+#include "sim/system/sim_system.h"
 
 namespace trevlin::sim {
 
@@ -133,8 +134,8 @@ void EditorCommands::RemoveSelected() {
   component.collection().RemoveComponent(component);
 }
 
-// The save dialog proposes the component's file; a file there is replaced, as the dialog has
-// asked the user. Cancelling the dialog, or a failed export, keeps the component.
+// The save dialog proposes the component's file and asks before replacing one. Cancelling the
+// dialog, or a failed export, keeps the component.
 bool EditorCommands::ExportBeforeRemoving(SimComponent& component) {
   host::OpenFileName record;
   record.file = component.name() + "." + std::string(FileExtension(component.type()));
@@ -142,9 +143,10 @@ bool EditorCommands::ExportBeforeRemoving(SimComponent& component) {
   record.initialDir = system_.CurrentDirectory();
   record.title = "Export File";
   record.filter = std::string("All Files (*.*)") + '\0' + "*.*" + '\0' + '\0';
+  record.flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER;
   if (!system_.GetSaveFileName(record)) return false;
   try {
-    component.WriteFile(record.file);
+    component.WriteFile(record.file.substr(0, record.file.find('\0')));
   } catch (const RuntimeError& e) {
     system_.MsgBox(e.error().description, host::vbExclamation, kEditorTitle);
     return false;
