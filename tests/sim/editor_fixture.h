@@ -79,7 +79,7 @@ class FakeConnection : public host::AddinConnection {
   std::shared_ptr<Log> log_;
 };
 
-// Makes "Fake.Connect" connections and "Fake.Document" documents; anything else raises 429.
+// Makes "Fake.Connect" connections and documents of documentProgId; anything else raises 429.
 class FakeServer : public host::AddinServer {
  public:
   static constexpr std::string_view kConnect = "Fake.Connect";
@@ -94,7 +94,7 @@ class FakeServer : public host::AddinServer {
 
   Ref<Object> CreateDocument(std::string_view progId,
                              const Ref<host::DocumentSite>& site) override {
-    if (progId != kDocument) Raise(err::kCannotCreateObject);
+    if (progId != documentProgId) Raise(err::kCannotCreateObject);
     auto document = MakeRef<FakeDocument>();
     document->site = site;
     const std::shared_ptr<Log> events = log;
@@ -107,6 +107,7 @@ class FakeServer : public host::AddinServer {
     return document;
   }
 
+  std::string documentProgId{kDocument};
   std::shared_ptr<Log> log = std::make_shared<Log>();
   Ref<FakeConnection> connection;
   // Runs inside the next connection's OnConnection.
