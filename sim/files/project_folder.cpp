@@ -1,6 +1,8 @@
 // Listing a project folder in a stable order and reading each file on its own.
 #include "sim/files/project_folder.h"
 
+#include "host/vb_component.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -83,6 +85,12 @@ ProjectFolder ReadProjectFolder(const fs::path& dir) {
       project.problems.push_back({name, e.error()});
     }
   }
+  // A document's own objects come first, as the editor lists them: they exist with the document,
+  // everything else was added to it later.
+  std::stable_partition(project.components.begin(), project.components.end(),
+                        [](const FolderComponent& c) {
+                          return c.component.type == host::vbext_ct_Document;
+                        });
   return project;
 }
 

@@ -1,0 +1,13 @@
+// Registering the Trevlin add-in with a simulated editor, from the add-in's own registration.
+#pragma once
+
+#include "addin/trevlin_server.h"
+#include "sim/editor/editor.h"
+
+namespace trevlin::tools {
+
+// Loads the add-in into the editor's process and records it in the editor's list of add-ins,
+// so Start() connects it as the editor does. Returns the loaded add-in.
+Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor);
+
+}  // namespace trevlin::tools
