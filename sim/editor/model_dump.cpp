@@ -40,6 +40,7 @@ void DumpControls(std::ostream& out, const SimCommandBarControls& controls, int 
         << control->id() << (control->type() == host::msoControlPopup ? " popup" : "")
         << (control->enabled() ? "" : " disabled") << (control->visible() ? "" : " hidden")
         << (control->beginGroup() ? " group" : "");
+    if (control->style() != 0) out << " style " << control->style();
     if (!control->tag().empty()) out << " tag \"" << control->tag() << '"';
     if (!control->face().empty()) out << " " << control->face();
     out << "\n";
