@@ -94,7 +94,7 @@ bool SimWindow::Visible() {
 }
 
 void SimWindow::SetVisible(bool visible) {
-  Enter("SetVisible");
+  Enter("Visible");
   if (visible) {
     model_.ShowWindow(*this);
   } else {

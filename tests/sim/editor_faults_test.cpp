@@ -36,7 +36,7 @@ TEST_F(FaultsTest, ALookupFailsByIndexAndByName) {
 
 TEST_F(FaultsTest, AFailedCallChangesNothing) {
   const Ref<host::CodePane> pane = module->CodeModule()->CodePane();
-  editor.faults().Arm("Window", "SetVisible", 5);
+  editor.faults().Arm("Window", "Visible", 5);
   EXPECT_EQ(RaisedNumber([&] { pane->Window()->SetVisible(true); }), 5);
   EXPECT_FALSE(pane->Window()->Visible());
   EXPECT_TRUE(vbe->ActiveCodePane().IsNothing());
