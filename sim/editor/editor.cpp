@@ -248,7 +248,13 @@ Ref<SimComponent> Editor::AddComponent(const Ref<SimProject>& project, int32_t t
   const std::string componentName =
       name.empty() ? components.FreeName(NameBase(type)) : std::string(name);
   ComponentFile file = NewComponentFile(type, componentName);
-  if (!code.empty()) file.code = SplitLines(code);
+  if (!code.empty()) {
+    if (!HasCodeModule(type)) {
+      Raise(err::kInvalidCall, kEditorSource,
+            "A component of type " + std::to_string(type) + " has no code module");
+    }
+    file.code = SplitLines(code);
+  }
   return Ref<SimComponent>(components.Add(std::move(file)).shared_from_this());
 }
 

@@ -57,6 +57,7 @@ struct OpenedProject {
   std::vector<FileProblem> problems;  // the files left out, and manifest lines not used
 };
 
+// The objects it hands out must not be used once it is gone.
 class Editor {
  public:
   Editor();
@@ -111,7 +112,7 @@ class Editor {
   void SelectProject(const Ref<SimProject>& project);
 
   // Components. A name left empty is the editor's next free one (Module1 ...); a name that is
-  // taken or no identifier raises 5.
+  // taken or no identifier raises 5, and so does code for a type without a code module.
   Ref<SimComponent> AddComponent(const Ref<SimProject>& project, int32_t type,
                                  std::string_view name = {}, std::string_view code = {});
   // As VBComponents.Import, locked projects included.
@@ -177,8 +178,7 @@ class Editor {
     std::shared_ptr<SimAddIn> addIn;
     Ref<host::AddinConnection> connection;  // nothing while not connected
   };
-  Addin* Find(std::string_view progId);
-  const Addin* Find(std::string_view progId) const;
+  Addin* Find(std::string_view progId) const;
   bool ConnectAddin(Addin& addin, int32_t mode);
   void DisconnectAddin(Addin& addin, int32_t mode);
   ToolDocument CreateDocument(const Ref<host::AddIn>& addIn, std::string_view progId);
