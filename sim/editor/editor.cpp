@@ -64,14 +64,10 @@ Ref<host::System> Editor::SystemRef() const {
 
 // Add-ins.
 
-Editor::Addin* Editor::Find(std::string_view progId) {
+Editor::Addin* Editor::Find(std::string_view progId) const {
   const auto it = std::find_if(addins_.begin(), addins_.end(),
                                [&](const auto& a) { return EqualsIgnoreCase(a->progId, progId); });
   return it == addins_.end() ? nullptr : it->get();
-}
-
-const Editor::Addin* Editor::Find(std::string_view progId) const {
-  return const_cast<Editor*>(this)->Find(progId);
 }
 
 void Editor::RegisterAddin(std::string_view progId, Ref<host::AddinServer> server, AddinInfo info) {
