@@ -1,0 +1,113 @@
+// Connecting the add-in: the menu button, the hidden tool window, the menu command, and what a
+// failing connection leaves running.
+#include "addin/frm_timer.h"
+#include "sim/editor/command_bars.h"
+#include "tests/core/addin_fixture.h"
+
+namespace trevlin::testing {
+namespace {
+
+// The captions of the "Add-Ins" menu, in order.
+std::vector<std::string> AddInsMenu(sim::Editor& editor) {
+  std::vector<std::string> captions;
+  Ref<host::CommandBarControls> controls = editor.VBE()->CommandBars()->Item("Add-Ins")->Controls();
+  for (int32_t i = 1; i <= controls->Count(); ++i) captions.push_back(controls->Item(i)->Caption());
+  return captions;
+}
+
+TEST_F(AddinTest, ConnectingAddsTheMenuButtonAndAHiddenEmptyToolWindow) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  Start();
+
+  EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+  ASSERT_TRUE(ToolWindow());
+  EXPECT_FALSE(ToolWindow()->Visible());
+  EXPECT_EQ(Render(), "");
+  EXPECT_TRUE(Global().gVBE);
+  EXPECT_TRUE(Global().gTimerForm);
+  EXPECT_TRUE(Global().gToolWindow);
+  EXPECT_TRUE(Global().gExplorer);
+  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(editor.Failures().empty());
+}
+
+TEST_F(AddinTest, TheMenuCommandShowsTheWindowAndNeverHidesIt) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  Start();
+  WatcherTick();
+  ASSERT_TRUE(ToolWindow()->Visible());
+
+  editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+  EXPECT_TRUE(ToolWindow()->Visible()) << "a visible window stays visible";
+
+  editor.UserClose(ToolWindow());
+  ASSERT_FALSE(ToolWindow()->Visible());
+  WatcherTick();
+  EXPECT_FALSE(ToolWindow()->Visible()) << "the watcher shows the window only the first time";
+  editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+  EXPECT_TRUE(ToolWindow()->Visible());
+}
+
+TEST_F(AddinTest, DisconnectingRemovesOnlyTheMenuButton) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  Start();
+  WatcherTick();
+  const std::string tree = Render();
+
+  editor.Disconnect("Trevlin.Connect");
+
+  EXPECT_TRUE(AddInsMenu(editor).empty());
+  EXPECT_TRUE(ToolWindow()->Visible());
+  EXPECT_EQ(Render(), tree);
+  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500) << "the watcher keeps running";
+}
+
+TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheWatcherRunsOn) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.faults().Arm("CommandBars", "Item", 5, 1, "Invalid procedure call or argument", "VBE");
+  Start();
+
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"VBE.Connect.AddinInstance_OnConnection(20) -> 5: "
+                                              "Invalid procedure call or argument"});
+  EXPECT_EQ(editor.user().boxes()[0].title, "Trevlin");
+  EXPECT_EQ(editor.user().boxes()[0].style, host::vbOKOnly | host::vbExclamation);
+  EXPECT_FALSE(ToolWindow()) << "no tool window is made after the failure";
+  ASSERT_TRUE(Global().gTimerForm);
+
+  WatcherTick();
+  EXPECT_EQ(Global().gstrActiveFile, "C:\\Users\\Ann\\Documents\\Budget 2026.xlsm");
+  EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
+}
+
+TEST_F(AddinTest, AFailingToolWindowIsReportedAtLine30) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
+  Start();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"VBE.Connect.TrevlinToolWindowCreate(30) -> 429: "
+                                              "ActiveX component can't create object"});
+  EXPECT_FALSE(Global().gToolWindow);
+  EXPECT_FALSE(Global().gExplorer);
+  EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+
+  editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+  ASSERT_EQ(editor.Failures().size(), 1u) << "the menu command fails back to the editor";
+  EXPECT_EQ(editor.Failures()[0].error.number, err::kObjectNotSet);
+}
+
+TEST_F(AddinTest, TwoLoadsInOneProcessShareNoState) {
+  sim::Editor other;
+  Ref<addin::TrevlinServer> second = tools::RegisterTrevlin(other);
+  other.OpenProjectFolder(ExamplesDir() / "word-letters");
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  Start();
+  other.Start();
+  WatcherTick();
+  other.clock().Advance(500);
+  EXPECT_EQ(Global().gstrHostName, "Excel");
+  EXPECT_EQ(second->global().gstrHostName, "Word");
+  EXPECT_NE(Global().gExplorer.get(), second->global().gExplorer.get());
+}
+
+}  // namespace
+}  // namespace trevlin::testing
