@@ -150,6 +150,12 @@ bool Editor::IsConnected(std::string_view progId) const {
   return addin != nullptr && !addin->connection.IsNothing();
 }
 
+std::vector<std::string> Editor::AddinProgIds() const {
+  std::vector<std::string> progIds;
+  for (const std::unique_ptr<Addin>& addin : addins_) progIds.push_back(addin->progId);
+  return progIds;
+}
+
 Ref<host::AddIn> Editor::AddIn(std::string_view progId) const {
   const Addin* addin = Find(progId);
   if (addin == nullptr) return nullptr;

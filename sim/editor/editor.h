@@ -88,6 +88,8 @@ class Editor {
   // OnBeginShutdown to every connected add-in, then OnDisconnection with ext_dm_HostShutdown.
   void Shutdown();
   bool IsConnected(std::string_view progId) const;
+  // The registered ProgIDs, in the order of registration.
+  std::vector<std::string> AddinProgIds() const;
   // The add-in instance object handed to OnConnection; nothing for an unregistered ProgID.
   Ref<host::AddIn> AddIn(std::string_view progId) const;
   // Failures that escaped add-in code: notifications, event handlers, document events.

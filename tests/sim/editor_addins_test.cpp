@@ -30,6 +30,7 @@ TEST_F(AddinsTest, StartConnectsTheAddinsWithBitOneOfTheirLoadBehaviour) {
   EXPECT_TRUE(manual->log->empty());
   EXPECT_TRUE(editor.IsConnected(FakeServer::kConnect));
   EXPECT_FALSE(editor.IsConnected("Manual.Connect"));
+  EXPECT_EQ(editor.AddinProgIds(), (std::vector<std::string>{"Fake.Connect", "Manual.Connect"}));
   // The connection gets the editor's root object.
   EXPECT_TRUE(SameObject(startup->connection->vbe, vbe));
   EXPECT_TRUE(SameObject(startup->connection->addIn, editor.AddIn(FakeServer::kConnect)));

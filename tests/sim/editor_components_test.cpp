@@ -54,6 +54,9 @@ TEST_F(ComponentsTest, EveryTypeHasItsCodeModuleAndDesigner) {
   }
   EXPECT_EQ(project->VBComponents()->Count(), 12);
   EXPECT_EQ(RaisedNumber([&] { editor.AddComponent(project, 12); }), 5);
+  EXPECT_EQ(RaisedNumber([&] { editor.AddComponent(project, host::vbext_ct_ResFile, {}, "x"); }),
+            5);
+  EXPECT_EQ(project->VBComponents()->Count(), 12);
 }
 
 TEST_F(ComponentsTest, LookupsByIndexAndNameWithoutRegardToCase) {
