@@ -22,8 +22,18 @@ namespace trevlin::sim {
 
 namespace {
 
+// The object of a handle the caller passes in; one that has left the editor raises 440.
+template <class T>
+T& Live(const Ref<T>& object) {
+  T& live = *object;
+  if (!live.alive()) {
+    Raise(err::kAutomation, kEditorSource, "The object has been removed from the editor");
+  }
+  return live;
+}
+
 SimCodeModule& CodeOf(const Ref<SimComponent>& component) {
-  SimCodeModule* module = component->codeModule();
+  SimCodeModule* module = Live(component).codeModule();
   if (module == nullptr) {
     Raise(err::kInvalidCall, kEditorSource, component->name() + " has no code module");
   }
@@ -216,19 +226,19 @@ void Editor::CloseProject(const Ref<SimProject>& project) {
 }
 
 void Editor::RenameProject(const Ref<SimProject>& project, std::string_view name) {
-  project->SetName(std::string(name));
+  Live(project).SetName(std::string(name));
 }
 
 void Editor::SetProjectFile(const Ref<SimProject>& project, std::string_view fileName) {
-  project->SetFileName(std::string(fileName));
+  Live(project).SetFileName(std::string(fileName));
 }
 
 void Editor::SetFileNameError(const Ref<SimProject>& project, int32_t number) {
-  project->SetFileNameError(number);
+  Live(project).SetFileNameError(number);
 }
 
 void Editor::SetLocked(const Ref<SimProject>& project, bool locked) {
-  project->SetLocked(locked);
+  Live(project).SetLocked(locked);
 }
 
 Ref<SimProject> Editor::Project(std::string_view name) const {
@@ -239,14 +249,14 @@ Ref<SimProject> Editor::Project(std::string_view name) const {
 }
 
 void Editor::SelectProject(const Ref<SimProject>& project) {
-  model_->SetActiveProject(project.get());
+  model_->SetActiveProject(project.IsNothing() ? nullptr : &Live(project));
 }
 
 // Components.
 
 Ref<SimComponent> Editor::AddComponent(const Ref<SimProject>& project, int32_t type,
                                        std::string_view name, std::string_view code) {
-  SimComponents& components = project->components();
+  SimComponents& components = Live(project).components();
   const std::string componentName =
       name.empty() ? components.FreeName(NameBase(type)) : std::string(name);
   ComponentFile file = NewComponentFile(type, componentName);
@@ -262,7 +272,7 @@ Ref<SimComponent> Editor::AddComponent(const Ref<SimProject>& project, int32_t t
 
 Ref<SimComponent> Editor::ImportComponent(const Ref<SimProject>& project,
                                           std::string_view fileName) {
-  return RefCast<SimComponent>(project->components().Import(fileName));
+  return RefCast<SimComponent>(Live(project).components().Import(fileName));
 }
 
 void Editor::RemoveComponent(const Ref<SimComponent>& component) {
@@ -270,11 +280,11 @@ void Editor::RemoveComponent(const Ref<SimComponent>& component) {
 }
 
 void Editor::RenameComponent(const Ref<SimComponent>& component, std::string_view name) {
-  component->collection().Rename(*component, name);
+  Live(component).collection().Rename(*component, name);
 }
 
 void Editor::SetMDIChild(const Ref<SimComponent>& component, bool mdiChild) {
-  component->SetMDIChild(mdiChild);
+  Live(component).SetMDIChild(mdiChild);
 }
 
 Ref<SimComponent> Editor::Component(std::string_view project, std::string_view component) const {
@@ -286,7 +296,7 @@ Ref<SimComponent> Editor::Component(std::string_view project, std::string_view c
 }
 
 void Editor::SelectComponent(const Ref<SimComponent>& component) {
-  model_->SelectComponent(component.get());
+  model_->SelectComponent(component.IsNothing() ? nullptr : &Live(component));
 }
 
 // Code.
@@ -322,7 +332,7 @@ void Editor::FocusCodeWindow(const Ref<SimComponent>& component) {
 }
 
 void Editor::FocusDesigner(const Ref<SimComponent>& component) {
-  if (!component->hasDesigner()) {
+  if (!Live(component).hasDesigner()) {
     Raise(err::kInvalidCall, kEditorSource, component->name() + " has no designer");
   }
   model_->ShowWindow(component->designerWindow());
@@ -338,11 +348,11 @@ Ref<SimWindow> Editor::ToolWindow(std::string_view caption) const {
 }
 
 void Editor::FocusWindow(const Ref<SimWindow>& window) {
-  model_->ShowWindow(*window);
+  model_->ShowWindow(Live(window));
 }
 
 void Editor::UserClose(const Ref<SimWindow>& window) {
-  window->UserClose();
+  Live(window).UserClose();
 }
 
 Ref<SimWindow> Editor::MainWindow() const {

@@ -57,7 +57,8 @@ struct OpenedProject {
   std::vector<FileProblem> problems;  // the files left out, and manifest lines not used
 };
 
-// The objects it hands out must not be used once it is gone.
+// The objects it hands out must not be used once it is gone. Its own actions on a project,
+// component or window that has left it raise 440, as the object's members do.
 class Editor {
  public:
   Editor();

@@ -231,6 +231,9 @@ TEST_F(ComponentsTest, ARemovedComponentLeavesAndItsObjectsRaise) {
   EXPECT_EQ(RaisedNumber([&] { module->Name(); }), err::kAutomation);
   EXPECT_EQ(RaisedNumber([&] { pane->GetSelection(); }), err::kAutomation);
   EXPECT_EQ(RaisedNumber([&] { window->Caption(); }), err::kAutomation);
+  EXPECT_EQ(RaisedNumber([&] { editor.SelectComponent(module); }), err::kAutomation);
+  EXPECT_EQ(RaisedNumber([&] { editor.FocusWindow(RefCast<SimWindow>(window)); }),
+            err::kAutomation);
   // The window activated before it takes over, with its pane and component.
   EXPECT_EQ(vbe->ActiveWindow()->Caption(), "Module2 (Code)");
   EXPECT_EQ(vbe->ActiveCodePane()->CodeModule()->Parent()->Name(), "Module2");
