@@ -1,5 +1,6 @@
 // The whole simulated editor: its clock, faults, scripted user and system, its object model,
-// the add-ins registered with it, and what tests and scenarios do to it.
+// the add-ins registered with it, and what tests and scenarios do to it. Including it gives the
+// object model's classes that its members hand out.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,14 @@
 #include "host/vbe.h"
 #include "host/window.h"
 #include "sim/clock/virtual_clock.h"
+#include "sim/editor/code_module.h"
+#include "sim/editor/code_pane.h"
+#include "sim/editor/command_bars.h"
+#include "sim/editor/component.h"
 #include "sim/editor/editor_commands.h"
 #include "sim/editor/editor_model.h"
+#include "sim/editor/project.h"
+#include "sim/editor/window.h"
 #include "sim/faults/fault_injector.h"
 #include "sim/files/project_folder.h"
 #include "sim/system/sim_system.h"
@@ -26,12 +33,6 @@
 namespace trevlin::sim {
 
 class SimVBE;
-class SimProject;
-class SimComponent;
-class SimWindow;
-class SimCommandBar;
-class SimCommandBarControl;
-class SimAddIn;
 class SimDocumentSite;
 
 // An add-in's entry in the editor's list of add-ins.
