@@ -82,18 +82,19 @@ bool SimSystem::ShowFileDialog(host::OpenFileName& record, bool save) {
   };
 
   for (;;) {
-    std::optional<std::vector<std::string>> given = user_.NextChoice();
-    if (!given) return cancel();
+    std::optional<std::vector<std::string>> picked = user_.NextChoice();
+    if (!picked) return cancel();
+    const std::vector<std::string> given = std::move(*picked);
     const std::string dialogName = (save ? "save dialog " : "open dialog ") + Quoted(shownTitle);
-    if (given->empty() || (given->size() > 1 && !multiple)) {
+    if (given.empty() || (given.size() > 1 && !multiple)) {
       user_.Refuse(dialogName + " takes " + (multiple ? "one or more files" : "one file") +
-                   ", the script chose " + std::to_string(given->size()));
+                   ", the script chose " + std::to_string(given.size()));
       return cancel();
     }
 
     Choice choice;
     bool oneFolder = true;
-    for (const std::string& file : *given) {
+    for (const std::string& file : given) {
       std::string path =
           PathToUtf8(PathFromUtf8(file).is_absolute() ? PathFromUtf8(file)
                                                       : PathFromUtf8(base) / PathFromUtf8(file));

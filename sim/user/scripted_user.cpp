@@ -46,11 +46,11 @@ void ScriptedUser::QueueAnswer(int32_t vbAnswer) {
 }
 
 void ScriptedUser::QueueChoice(std::vector<std::string> files) {
-  choices_.emplace_back(std::move(files));
+  choices_.push_back(Choice{false, std::move(files)});
 }
 
 void ScriptedUser::QueueCancel() {
-  choices_.emplace_back(std::nullopt);
+  choices_.push_back(Choice{true, {}});
 }
 
 int32_t ScriptedUser::AnswerBox(std::string prompt, int32_t style, std::string title) {
@@ -85,9 +85,10 @@ std::optional<std::vector<std::string>> ScriptedUser::NextChoice() {
                           Quoted(dialog.title));
     return std::nullopt;
   }
-  std::optional<std::vector<std::string>> choice = std::move(choices_.front());
+  Choice choice = std::move(choices_.front());
   choices_.pop_front();
-  return choice;
+  if (choice.cancel) return std::nullopt;
+  return std::move(choice.files);
 }
 
 void ScriptedUser::CloseDialog(std::vector<std::string> files, bool confirmed) {

@@ -61,7 +61,12 @@ class ScriptedUser {
 
  private:
   std::deque<int32_t> answers_;
-  std::deque<std::optional<std::vector<std::string>>> choices_;  // nothing: cancel
+  struct Choice {
+    bool cancel = false;
+    std::vector<std::string> files;
+  };
+
+  std::deque<Choice> choices_;
   std::vector<BoxRecord> boxes_;
   std::vector<DialogRecord> dialogs_;
   std::vector<std::string> unanswered_;
