@@ -50,7 +50,9 @@ std::string docTrevlin::CurrentProcedure() {
     } else {
       const host::Selection selection = pane->GetSelection();
       int32_t kind = 0;
-      std::string text = ProcedureText(module->ProcOfLine(selection.endLine, kind), kind);
+      // ProcOfLine sets the kind: it must run before the kind is read.
+      const std::string name = module->ProcOfLine(selection.endLine, kind);
+      std::string text = ProcedureText(name, kind);
       if (text.empty()) text = kDeclaration;
       procedureKey = JoinKey(componentKey, text);
 
