@@ -63,6 +63,14 @@ std::string docTrevlin::CurrentProcedure() {
         Ref<host::Node> node;
         if (Try([&] { node = tvProject->Nodes()->Item(procedureKey); })) {
           Try([&] { node->SetSelected(true); });
+          // Selecting inside a collapsed component expands it, and its Expand handler lists the
+          // procedures afresh: the node to select is then the one of the new listing.
+          Try([&] {
+            Ref<host::Node> now = tvProject->SelectedItem();
+            if (now && EqualsIgnoreCase(now->Key(), procedureKey)) return;
+            node = tvProject->Nodes()->Item(procedureKey);
+            node->SetSelected(true);
+          });
           Try([&] { node->EnsureVisible(); });
           Try([&] { NodeAndProcsCorrespondence(component, node->Parent()); });
         } else {

@@ -102,6 +102,20 @@ TEST_F(TrackingTest, InAnEmptyModuleTheComponentsNodeIsSelectedWithoutSuspending
   EXPECT_EQ(Toolbar(), "View Code\nView Object (disabled)\nAdd Procedure\nAdd Property\n");
 }
 
+TEST_F(TrackingTest, ACollapsedComponentIsListedOnTheFirstTickAndItsNodeSelectedOnTheNext) {
+  CaretAt("modReport", 20);
+  ASSERT_FALSE(Has(Key(kBudget, "modReport", "AddExpense")));
+
+  Tick();
+  EXPECT_TRUE(Has(Key(kBudget, "modReport", "AddExpense"))) << State();
+  EXPECT_EQ(Selected(), "");
+
+  Tick();
+  EXPECT_EQ(Selected(), Key(kBudget, "modReport", "AddExpense")) << State();
+  EXPECT_TRUE(Tree().Find(Key(kBudget, "modReport"))->expanded());
+  EXPECT_TRUE(Tree().Find(Key(kBudget, "Modules"))->expanded());
+}
+
 TEST_F(TrackingTest, AProcedureTypedSinceTheListingIsListedOnOneTickAndSelectedOnTheNext) {
   ListProcedures("modReport");
   CaretAt("modReport", 20);
