@@ -1,0 +1,136 @@
+// Scenario commands on the editor as a whole: windows, time, faults, add-ins and menus: focus,
+// wait, fail, clear-faults, start, connect, disconnect, menu, close-window.
+#include <array>
+#include <string>
+
+#include "sim/editor/command_bars.h"
+#include "sim/editor/editor.h"
+#include "sim/editor/window.h"
+#include "sim/scenario/scenario_args.h"
+#include "sim/scenario/scenario_commands.h"
+
+namespace trevlin::sim {
+
+namespace {
+
+using Context = ScenarioContext;
+using Command = ScenarioCommand;
+
+void Focus(Context& c, const Command& command) {
+  switch (Choice(command.args[0], {"code", "tool", "other"})) {
+    case 0: {
+      SimWindow* window = c.LastCodeWindow();
+      if (window == nullptr) Fail("no code window has been active yet");
+      c.editor.FocusWindow(Ref<SimWindow>(window->shared_from_this()));
+      break;
+    }
+    case 1:
+      c.editor.FocusWindow(Ref<SimWindow>(c.ToolWindow().shared_from_this()));
+      break;
+    default:
+      c.editor.FocusWindow(Ref<SimWindow>(c.editor.model().projectWindow().shared_from_this()));
+      break;
+  }
+}
+
+void Wait(Context& c, const Command& command) {
+  const int64_t ms = Int64Arg(command.args[0], "MS");
+  if (ms < 0) Fail("MS must not be negative");
+  c.editor.clock().Advance(ms);
+}
+
+// fail OBJECT.MEMBER NUMBER [once|always|COUNT] ["DESCRIPTION"] [source "SOURCE"]
+void ArmFault(Context& c, const Command& command) {
+  const std::string& target = command.args[0];
+  const std::size_t dot = target.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+    Fail("the fault's target must read OBJECT.MEMBER, not \"" + target + "\"");
+  }
+  const int32_t number = IntArg(command.args[1], "NUMBER");
+  std::size_t next = 2;
+  int32_t times = 1;
+  if (next < command.args.size()) {
+    const std::string& word = command.args[next];
+    if (word == "once") {
+      ++next;
+    } else if (word == "always") {
+      times = FaultInjector::kAlways;
+      ++next;
+    } else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
+      times = IntArg(word, "COUNT");
+      if (times < 1) Fail("COUNT must be at least 1");
+      ++next;
+    }
+  }
+  std::string description;
+  if (next < command.args.size() && command.args[next] != "source") {
+    description = command.args[next++];
+  }
+  const auto options = Options(command.args, next, {{"source"}});
+  const auto source = options.find("source");
+  c.editor.faults().Arm(target.substr(0, dot), target.substr(dot + 1), number, times, description,
+                        source != options.end() ? source->second : "");
+}
+
+void ClearFaults(Context& c, const Command&) {
+  c.editor.faults().Clear();
+}
+
+void Start(Context& c, const Command&) {
+  c.editor.Start();
+}
+
+void Connect(Context& c, const Command&) {
+  for (const std::string& progId : c.editor.AddinProgIds()) c.editor.Connect(progId);
+}
+
+void Disconnect(Context& c, const Command&) {
+  for (const std::string& progId : c.editor.AddinProgIds()) c.editor.Disconnect(progId);
+}
+
+// The first caption names a bar, or is a caption on the menu bar when no bar has that name.
+void Menu(Context& c, const Command& command) {
+  SimCommandBars& bars = c.editor.model().commandBars();
+  const SimCommandBar* bar = bars.Find(command.args[0]);
+  std::size_t first = 1;
+  if (bar == nullptr) {
+    bar = bars.Find("Menu Bar");
+    first = 0;
+  }
+  if (first == command.args.size()) Fail("name a control of the bar " + command.args[0]);
+  SimCommandBarControl* control = nullptr;
+  std::string path = bar->name();
+  for (std::size_t i = first; i < command.args.size(); ++i) {
+    control = bar != nullptr ? bar->controls().Find(command.args[i]) : nullptr;
+    if (control == nullptr) Fail(path + " has no control \"" + command.args[i] + "\"");
+    path += " > " + command.args[i];
+    bar = control->menu();
+  }
+  c.editor.UserClick(Ref<SimCommandBarControl>(control->shared_from_this()));
+}
+
+void CloseWindow(Context& c, const Command&) {
+  c.editor.UserClose(Ref<SimWindow>(c.ToolWindow().shared_from_this()));
+}
+
+constexpr std::array kCommands{
+    CommandSpec{"focus", "code|tool|other", 1, 1, TextArg::kNone, Focus},
+    CommandSpec{"wait", "MS", 1, 1, TextArg::kNone, Wait},
+    CommandSpec{"fail",
+                "OBJECT.MEMBER NUMBER [once|always|COUNT] [\"DESCRIPTION\"] [source \"SOURCE\"]", 2,
+                6, TextArg::kNone, ArmFault},
+    CommandSpec{"clear-faults", "", 0, 0, TextArg::kNone, ClearFaults},
+    CommandSpec{"start", "", 0, 0, TextArg::kNone, Start},
+    CommandSpec{"connect", "", 0, 0, TextArg::kNone, Connect},
+    CommandSpec{"disconnect", "", 0, 0, TextArg::kNone, Disconnect},
+    CommandSpec{"menu", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Menu},
+    CommandSpec{"close-window", "", 0, 0, TextArg::kNone, CloseWindow},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> EditorCommandSpecs() {
+  return kCommands;
+}
+
+}  // namespace trevlin::sim

@@ -1,0 +1,244 @@
+// Scenario expectations and printing: expect tree, selected, box, no-box, code, file, no-file,
+// window, caret, active-project, toolbar, popup, failure; print tree and state.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "runtime/windows1252.h"
+#include "sim/controls/sim_toolbar.h"
+#include "sim/controls/sim_tree_view.h"
+#include "sim/editor/code_module.h"
+#include "sim/editor/code_pane.h"
+#include "sim/editor/command_bars.h"
+#include "sim/editor/editor.h"
+#include "sim/editor/project.h"
+#include "sim/editor/window.h"
+#include "sim/files/file_bytes.h"
+#include "sim/scenario/scenario_args.h"
+#include "sim/scenario/scenario_commands.h"
+#include "sim/scenario/text_diff.h"
+
+namespace trevlin::sim {
+
+namespace {
+
+using Context = ScenarioContext;
+using Command = ScenarioCommand;
+
+std::string_view WithoutFinalNewline(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Texts compare with one trailing newline on either side ignored; a difference fails with the
+// diff.
+void ExpectText(std::string_view what, std::string_view expected, std::string_view actual) {
+  expected = WithoutFinalNewline(expected);
+  actual = WithoutFinalNewline(actual);
+  if (expected == actual) return;
+  std::string diff = LineDiff(expected, actual);
+  // Texts that differ only in a final newline have no line to show.
+  if (diff.empty()) diff = "  (the texts differ in their last line break)\n";
+  Fail(std::string(what) + " differs (- expected, + actual)", std::move(diff));
+}
+
+void Tree(Context& c, const Command& command) {
+  ExpectText("the tree", *command.text, c.Tree().Render());
+}
+
+void Selected(Context& c, const Command& command) {
+  const SimNode* selected = c.Tree().selected();
+  const std::string actual = selected != nullptr ? selected->key() : "none";
+  if (actual != command.args[0]) {
+    Fail("the selected node is " + (selected != nullptr ? Quoted(actual) : actual) + ", not " +
+         (command.args[0] == "none" ? "none" : Quoted(command.args[0])));
+  }
+}
+
+// expect box "TEXT" [title "TITLE"] [style N], or the text as <<END and only the options.
+void Box(Context& c, const Command& command) {
+  const std::size_t first = command.text ? 0 : 1;
+  if (first == 1 && command.args.empty()) Fail("name the box's TEXT, or give it as <<END");
+  const std::string expected = command.text ? *command.text : command.args[0];
+  const auto options = Options(command.args, first, {{"title"}, {"style"}});
+  const auto& boxes = c.editor.user().boxes();
+  if (c.boxesExpected == boxes.size()) Fail("no box was shown; expected " + Quoted(expected));
+  const ScriptedUser::BoxRecord& box = boxes[c.boxesExpected++];
+  ExpectText("the box's text", expected, box.prompt);
+  if (const auto title = options.find("title");
+      title != options.end() && title->second != box.title) {
+    Fail("the box " + Quoted(box.prompt) + " has the title " + Quoted(box.title) + ", not " +
+         Quoted(title->second));
+  }
+  if (const auto style = options.find("style"); style != options.end()) {
+    const int32_t expectedStyle = IntArg(style->second, "style");
+    if (expectedStyle != box.style) {
+      Fail("the box " + Quoted(box.prompt) + " has the style " + std::to_string(box.style) +
+           ", not " + std::to_string(expectedStyle));
+    }
+  }
+}
+
+void NoBox(Context& c, const Command&) {
+  const auto& boxes = c.editor.user().boxes();
+  if (c.boxesExpected < boxes.size()) {
+    const ScriptedUser::BoxRecord& box = boxes[c.boxesExpected];
+    Fail(std::to_string(boxes.size() - c.boxesExpected) + " box(es) shown, the first " +
+         Quoted(box.prompt) + " titled " + Quoted(box.title));
+  }
+}
+
+void Code(Context& c, const Command& command) {
+  const std::vector<std::string>& lines = c.Code(command.args[0], command.args[1]).lines();
+  std::string actual;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) actual += '\n';
+    actual += lines[i];
+  }
+  ExpectText("the code of " + command.args[0] + "." + command.args[1], *command.text, actual);
+}
+
+// The file as the editor writes its exports: Windows-1252 with CR LF.
+void File(Context& c, const Command& command) {
+  const std::filesystem::path path = c.paths.ResolvePath(command.args[0]);
+  if (!std::filesystem::is_regular_file(path))
+    Fail("there is no file " + c.paths.Resolve(command.args[0]));
+  const std::string text = Windows1252ToUtf8(ReadFileBytes(path));
+  std::string actual;
+  actual.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    actual += text[i];
+  }
+  ExpectText("the file " + command.args[0], *command.text, actual);
+}
+
+void NoFile(Context& c, const Command& command) {
+  std::error_code ignored;
+  if (std::filesystem::exists(c.paths.ResolvePath(command.args[0]), ignored)) {
+    Fail("there is a file " + c.paths.Resolve(command.args[0]));
+  }
+}
+
+void Window(Context& c, const Command& command) {
+  const bool visible = Choice(command.args[0], {"visible", "hidden"}) == 0;
+  const SimWindow& window = c.ToolWindow();
+  if (window.visible() != visible) {
+    Fail("the tool window " + window.caption() + " is " +
+         (window.visible() ? "visible" : "hidden"));
+  }
+}
+
+void Caret(Context& c, const Command& command) {
+  const SimCodeModule& module = c.Code(command.args[0], command.args[1]);
+  const int32_t line = IntArg(command.args[2], "LINE");
+  const int32_t column = IntArg(command.args[3], "COLUMN");
+  const SimCodePane* pane = module.openPane();
+  if (pane == nullptr) Fail(command.args[1] + " has no code pane yet");
+  const host::Selection& selection = pane->selection();
+  if (selection.startLine != line || selection.startColumn != column) {
+    Fail("the caret of " + command.args[1] + " is at line " + std::to_string(selection.startLine) +
+         ", column " + std::to_string(selection.startColumn));
+  }
+}
+
+void ActiveProject(Context& c, const Command& command) {
+  const SimProject* project = c.editor.model().activeProject();
+  const std::string actual = project != nullptr ? project->name() : "none";
+  if (actual != command.args[0]) Fail("the active project is " + actual);
+}
+
+void ToolbarButton(Context& c, const Command& command) {
+  const bool enabled = Choice(command.args[1], {"enabled", "disabled"}) == 0;
+  const SimToolbarButton* button = c.Toolbar().Find(command.args[0]);
+  if (button == nullptr) Fail("the toolbar has no button " + command.args[0]);
+  if (button->enabled() != enabled) {
+    Fail("the button " + command.args[0] + " is " + (button->enabled() ? "enabled" : "disabled"));
+  }
+}
+
+// expect popup CAPTION [CAPTION ...] enabled|disabled|visible|hidden, on the popup shown last.
+void PopupItem(Context& c, const Command& command) {
+  const std::size_t state =
+      Choice(command.args.back(), {"enabled", "disabled", "visible", "hidden"});
+  const SimCommandBar* bar = c.LastPopup();
+  if (bar == nullptr) Fail("no popup menu has been shown");
+  std::string path = bar->name();
+  const SimCommandBarControl* item = nullptr;
+  for (std::size_t i = 0; i + 1 < command.args.size(); ++i) {
+    item = bar != nullptr ? bar->controls().Find(command.args[i]) : nullptr;
+    if (item == nullptr) Fail("the popup " + path + " has no item \"" + command.args[i] + "\"");
+    path += " > " + command.args[i];
+    bar = item->menu();
+  }
+  const bool holds = state == 0   ? item->enabled()
+                     : state == 1 ? !item->enabled()
+                     : state == 2 ? item->visible()
+                                  : !item->visible();
+  if (!holds) {
+    Fail(path + " is " +
+         (state < 2 ? (item->enabled() ? "enabled" : "disabled")
+                    : (item->visible() ? "visible" : "hidden")));
+  }
+}
+
+// expect failure NUMBER ["TEXT"]: the oldest failure the editor caught from add-in code.
+void Failure(Context& c, const Command& command) {
+  const int32_t number = IntArg(command.args[0], "NUMBER");
+  if (c.caught.empty()) Fail("the editor caught no failure from add-in code");
+  const Context::Caught caught = c.caught.front();
+  c.caught.pop_front();
+  const Error& error = caught.failure.error;
+  if (error.number != number || (command.args.size() > 1 && error.description != command.args[1])) {
+    Fail("the editor caught error " + std::to_string(error.number) + " " +
+         Quoted(error.description) + " in " + caught.failure.where);
+  }
+}
+
+void PrintTree(Context& c, const Command& command) {
+  if (command.args.empty()) {
+    c.output += c.Tree().Render();
+  } else {
+    Choice(command.args[0], {"json"});
+    c.output += c.Tree().ToJson();
+  }
+  if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
+}
+
+void PrintState(Context& c, const Command&) {
+  c.output += c.editor.dump();
+  if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
+}
+
+constexpr std::array kCommands{
+    CommandSpec{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree},
+    CommandSpec{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected},
+    CommandSpec{"expect box", "\"TEXT\" [title \"TITLE\"] [style N]", 0, 5, TextArg::kOptional,
+                Box},
+    CommandSpec{"expect no-box", "", 0, 0, TextArg::kNone, NoBox},
+    CommandSpec{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
+    CommandSpec{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File},
+    CommandSpec{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile},
+    CommandSpec{"expect window", "visible|hidden", 1, 1, TextArg::kNone, Window},
+    CommandSpec{"expect caret", "PROJECT COMPONENT LINE COLUMN", 4, 4, TextArg::kNone, Caret},
+    CommandSpec{"expect active-project", "NAME|none", 1, 1, TextArg::kNone, ActiveProject},
+    CommandSpec{"expect toolbar", "BUTTONKEY enabled|disabled", 2, 2, TextArg::kNone,
+                ToolbarButton},
+    CommandSpec{"expect popup", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden", 2,
+                kAnyCount, TextArg::kNone, PopupItem},
+    CommandSpec{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
+    CommandSpec{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
+    CommandSpec{"print state", "", 0, 0, TextArg::kNone, PrintState},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> ExpectCommandSpecs() {
+  return kCommands;
+}
+
+}  // namespace trevlin::sim

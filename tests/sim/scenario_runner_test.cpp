@@ -1,0 +1,343 @@
+// The scenario runner on small scripts against the bare simulated editor: passing runs, failures
+// with their line, message and diff, unanswered boxes, caught failures, and paths.
+#include "sim/scenario/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sim/editor/editor.h"
+#include "sim/files/utf8_path.h"
+#include "sim/scenario/scenario_paths.h"
+#include "sim/scenario/text_diff.h"
+
+namespace trevlin::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+ScenarioResult RunInline(std::string_view text, const ScenarioSetup& setup = {}) {
+  return RunScenario("inline.scn", text, fs::current_path(), setup);
+}
+
+// What a failed run says, for the messages of failing checks.
+std::string Report(const ScenarioResult& result) {
+  return result.failure ? FormatFailure(result.name, *result.failure) : "passed";
+}
+
+// A module with code, its caret in the code, and the editor's own Remove command, which asks
+// whether to export first: a box and a save dialog without any add-in.
+constexpr std::string_view kBook = R"(new-project Book file C:\Work\Book.xlsm
+add Book module Module1
+code Book Module1 <<END
+' Grüße aus München
+Sub Greet()
+End Sub
+END
+caret Book Module1 2
+)";
+
+TEST(ScenarioRunner, RunsAPassingScriptToTheEnd) {
+  const ScenarioResult result = RunInline(std::string(kBook) + R"(
+expect caret Book Module1 2 1
+expect active-project Book
+expect code Book Module1 <<END
+' Grüße aus München
+Sub Greet()
+End Sub
+END
+insert Book Module1 4 <<END
+
+Function Twice(x)
+  Twice = 2 * x
+End Function
+END
+delete Book Module1 1 1
+expect code Book Module1 <<END
+Sub Greet()
+End Sub
+
+Function Twice(x)
+  Twice = 2 * x
+End Function
+END
+wait 250
+expect no-box
+)");
+  EXPECT_TRUE(result.passed()) << Report(result);
+  EXPECT_EQ(result.outcome, ScenarioOutcome::kPassed);
+  EXPECT_FALSE(result.failure.has_value());
+  EXPECT_EQ(result.output, "");
+}
+
+TEST(ScenarioRunner, AFailedExpectationGivesItsLineAndADiffAndStopsTheRun) {
+  const ScenarioResult result = RunInline(std::string(kBook) + R"(expect code Book Module1 <<END
+' Grüße aus München
+Sub Hello()
+End Sub
+END
+no-such-command
+)");
+  ASSERT_EQ(result.outcome, ScenarioOutcome::kFailed);
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 9);
+  EXPECT_EQ(result.failure->message,
+            "expect code: the code of Book.Module1 differs (- expected, + actual)");
+  EXPECT_EQ(result.failure->diff,
+            "  ' Grüße aus München\n"
+            "- Sub Hello()\n"
+            "+ Sub Greet()\n"
+            "  End Sub\n");
+  EXPECT_EQ(FormatFailure(result.name, *result.failure),
+            "inline.scn:9: expect code: the code of Book.Module1 differs (- expected, + actual)\n"
+            "    ' Grüße aus München\n"
+            "  - Sub Hello()\n"
+            "  + Sub Greet()\n"
+            "    End Sub\n");
+}
+
+TEST(ScenarioRunner, UnknownCommandsBadArgumentsAndEditorErrorsFailWithTheirLine) {
+  struct Case {
+    std::string_view script;
+    int32_t line;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"wait 10\nfrobnicate now\n", 2, "unknown command \"frobnicate\""},
+      {"expect sunshine\n", 1,
+       "unknown expect \"sunshine\" (one of: tree selected box no-box code file no-file window "
+       "caret active-project toolbar popup failure)"},
+      {"wait soon\n", 1, "wait: MS must be a whole number, not \"soon\""},
+      {"wait\n", 1, "wait: wrong arguments; usage: wait MS"},
+      {"new-project Book\nadd Book widget W\n", 2,
+       "add: unknown component type \"widget\" (types: module class msform form mdiform "
+       "mdichild proppage usercontrol docobject designer document resfile related)"},
+      {"new-project Book\nactivate Other\n", 2, "activate: no open project is named Other"},
+      {"new-project Book lockd\n", 1,
+       "new-project: unknown option \"lockd\" (options: file, host, locked)"},
+      {"code Book Module1\n", 1, "code: needs a <<END text; usage: code PROJECT COMPONENT <<END"},
+      {"focus elsewhere\n", 1, "focus: expected one of code, tool, other, not \"elsewhere\""},
+      {"fail CodeModule 5\n", 1,
+       "fail: the fault's target must read OBJECT.MEMBER, not \"CodeModule\""},
+      {"expect window visible\n", 1, "expect window: the editor has no tool window"},
+      {"click \"x\" <<END\nEND\n", 1, "click: takes no <<END text; usage: click KEY"},
+      {"wait 1\nclick \"open\n", 2, "syntax: unterminated quoted argument"},
+      // A RuntimeError from the editor fails the command with its number, source and text.
+      {"new-project Book\nadd Book module M\ninsert Book M 7 <<END\nx\nEND\n", 3,
+       "insert: error 9 (VBE): The lines are outside the module"},
+      {"new-project Book\nadd Book resfile R\nexpect code Book R <<END\nEND\n", 3,
+       "expect code: Book.R has no code"},
+  };
+  for (const Case& c : cases) {
+    const ScenarioResult result = RunInline(c.script);
+    ASSERT_TRUE(result.failure.has_value()) << c.script;
+    EXPECT_EQ(result.failure->line, c.line) << c.script;
+    EXPECT_EQ(result.failure->message, c.message) << c.script;
+    EXPECT_EQ(result.failure->diff, "") << c.script;
+  }
+}
+
+TEST(ScenarioRunner, ABoxWithoutAnAnswerFailsTheCommandThatShowedIt) {
+  const ScenarioResult result =
+      RunInline(std::string(kBook) + "menu \"File\" \"&Remove Module1...\"\nexpect no-box\n");
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 9);
+  EXPECT_EQ(result.failure->message,
+            "no answer was queued for the message box \"Microsoft Visual Basic for "
+            "Applications\": \"Do you want to export Module1 before removing it?\"");
+}
+
+TEST(ScenarioRunner, BoxesAreExpectedInOrderWithTitleAndStyle) {
+  const std::string script = std::string(kBook) +
+                             "answer No\n"
+                             "menu \"File\" \"&Remove Module1...\"\n";
+  EXPECT_TRUE(RunInline(script +
+                        "expect box \"Do you want to export Module1 before removing it?\" title "
+                        "\"Microsoft Visual Basic for Applications\" style 51\n"
+                        "expect no-box\n")
+                  .passed());
+  const ScenarioResult wrongStyle = RunInline(
+      script + "expect box \"Do you want to export Module1 before removing it?\" style 48\n");
+  ASSERT_TRUE(wrongStyle.failure.has_value());
+  EXPECT_EQ(wrongStyle.failure->line, 11);
+  EXPECT_EQ(wrongStyle.failure->message,
+            "expect box: the box \"Do you want to export Module1 before removing it?\" has the "
+            "style 51, not 48");
+  const ScenarioResult unexpected = RunInline(script + "expect no-box\n");
+  ASSERT_TRUE(unexpected.failure.has_value());
+  EXPECT_EQ(unexpected.failure->message,
+            "expect no-box: 1 box(es) shown, the first \"Do you want to export Module1 before "
+            "removing it?\" titled \"Microsoft Visual Basic for Applications\"");
+  const ScenarioResult twice =
+      RunInline(script +
+                "expect box \"Do you want to export Module1 before removing "
+                "it?\"\nexpect box \"Again?\"\n");
+  ASSERT_TRUE(twice.failure.has_value());
+  EXPECT_EQ(twice.failure->line, 12);
+  EXPECT_EQ(twice.failure->message, "expect box: no box was shown; expected \"Again?\"");
+}
+
+TEST(ScenarioRunner, AnAnswerThatNoBoxAskedForFailsAtItsLine) {
+  const ScenarioResult result = RunInline("new-project Book\nanswer OK\nwait 100\n");
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 2);
+  EXPECT_EQ(result.failure->message, "this answer was queued, but no box asked for it");
+}
+
+TEST(ScenarioRunner, ExportsGoToTmpAndReadBackInTheEditorsFormat) {
+  const ScenarioResult result = RunInline(std::string(kBook) + R"(answer Yes
+choose $TMP/Module1.bas
+menu "File" "&Remove Module1..."
+expect box "Do you want to export Module1 before removing it?"
+expect file $TMP/Module1.bas <<END
+Attribute VB_Name = "Module1"
+' Grüße aus München
+Sub Greet()
+End Sub
+END
+expect no-file $TMP/Module2.bas
+import Book $TMP/Module1.bas
+expect code Book Module1 <<END
+' Grüße aus München
+Sub Greet()
+End Sub
+END
+)");
+  EXPECT_TRUE(result.passed()) << Report(result);
+}
+
+// A project folder beside the scenario, named relative to it; $TMP is made for the run and
+// removed with it.
+TEST(ScenarioRunner, RelativePathsStartAtTheScenarioAndTmpLivesAsLongAsTheRun) {
+  const fs::path base = fs::temp_directory_path() / "trevlin-scenario-runner-test";
+  fs::remove_all(base);
+  fs::create_directories(base / "projects" / "tiny");
+  std::ofstream(base / "projects" / "tiny" / "modTiny.bas", std::ios::binary)
+      << "Attribute VB_Name = \"modTiny\"\r\nSub Tiny()\r\nEnd Sub\r\n";
+  std::ofstream(base / "run.scn", std::ios::binary) << "open projects/tiny name Tiny\n"
+                                                       "expect code Tiny modTiny <<END\n"
+                                                       "Sub Tiny()\n"
+                                                       "End Sub\n"
+                                                       "END\n";
+  const ScenarioResult result = RunScenarioFile(base / "run.scn", {});
+  EXPECT_TRUE(result.passed()) << Report(result);
+
+  fs::path tmp;
+  {
+    ScenarioSession session(base, {});
+    tmp = session.paths().tmp();
+    EXPECT_TRUE(fs::is_directory(tmp));
+    EXPECT_NE(tmp.parent_path(), base);
+    EXPECT_EQ(session.editor().system().CurrentDirectory(), PathToUtf8(tmp));
+    std::ofstream(tmp / "left.txt") << "x";
+  }
+  EXPECT_FALSE(fs::exists(tmp));
+  fs::remove_all(base);
+}
+
+TEST(ScenarioPaths, ResolvesTmpRelativeAndAbsolutePaths) {
+  const fs::path base = fs::temp_directory_path() / "base";
+  const ScenarioPaths paths(base);
+  const fs::path tmp = paths.tmp();
+  const std::string absolute = (base / "elsewhere").string();
+  struct Case {
+    std::string_view path;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"$TMP", tmp},
+      {"$TMP/out/Module1.bas", tmp / "out" / "Module1.bas"},
+      {"$TMP\\Module1.bas", tmp / "Module1.bas"},
+      {"examples/excel-budget", base / "examples" / "excel-budget"},
+      {"$TMPDIR/x", base / "$TMPDIR" / "x"},
+      {"Übersicht.bas", base / fs::path(u8"Übersicht.bas")},
+      {absolute, base / "elsewhere"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(paths.ResolvePath(c.path), c.expected) << c.path;
+  const ScenarioPaths other(base);
+  EXPECT_NE(other.tmp(), tmp);
+}
+
+TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
+  const ScenarioResult result =
+      RunScenarioFile(fs::temp_directory_path() / "no-such-scenario.scn", {});
+  EXPECT_EQ(result.outcome, ScenarioOutcome::kUnreadable);
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 0);
+  EXPECT_TRUE(result.failure->message.starts_with("cannot read the scenario: error 53"))
+      << result.failure->message;
+}
+
+// An add-in whose connection fails: the editor catches the failure and goes on.
+class FailingConnection : public host::AddinConnection {
+ public:
+  void OnConnection(const Ref<host::VBE>&, int32_t, const Ref<host::AddIn>&) override {
+    Raise(err::kObjectNotSet, "Broken", "no menu bar");
+  }
+  void OnDisconnection(int32_t) override {}
+  void OnAddInsUpdate() override {}
+  void OnStartupComplete() override {}
+  void OnBeginShutdown() override {}
+};
+
+class BrokenAddin : public host::AddinServer {
+ public:
+  Ref<host::AddinConnection> CreateConnection(std::string_view) override {
+    return MakeRef<FailingConnection>();
+  }
+  Ref<Object> CreateDocument(std::string_view, const Ref<host::DocumentSite>&) override {
+    Raise(err::kCannotCreateObject);
+  }
+};
+
+void RegisterBroken(Editor& editor) {
+  AddinInfo info;
+  info.loadBehavior = 1;
+  editor.RegisterAddin("Broken.Connect", MakeRef<BrokenAddin>(), info);
+}
+
+TEST(ScenarioRunner, AFailureCaughtFromAnAddinFailsUnlessExpected) {
+  const ScenarioResult unexpected = RunInline("start\nwait 100\n", RegisterBroken);
+  ASSERT_TRUE(unexpected.failure.has_value());
+  EXPECT_EQ(unexpected.failure->line, 1);
+  EXPECT_EQ(unexpected.failure->message,
+            "the editor caught error 91 (Broken): no menu bar in OnConnection of Broken.Connect");
+  // At the end of the run as well.
+  const ScenarioResult last = RunInline("wait 100\nconnect\n", RegisterBroken);
+  ASSERT_TRUE(last.failure.has_value());
+  EXPECT_EQ(last.failure->line, 2);
+
+  EXPECT_TRUE(
+      RunInline("start\nexpect failure 91 \"no menu bar\"\nwait 100\n", RegisterBroken).passed());
+  const ScenarioResult wrong = RunInline("start\nexpect failure 5\n", RegisterBroken);
+  ASSERT_TRUE(wrong.failure.has_value());
+  EXPECT_EQ(wrong.failure->line, 2);
+  EXPECT_EQ(wrong.failure->message,
+            "expect failure: the editor caught error 91 \"no menu bar\" in OnConnection of "
+            "Broken.Connect");
+}
+
+TEST(LineDiff, MarksLinesAlongALongestCommonSubsequence) {
+  struct Case {
+    std::string_view expected, actual, diff;
+  };
+  const Case cases[] = {
+      {"a\nb\nc", "a\nb\nc\n", ""},
+      {"a\nb\nc", "a\nc", "  a\n- b\n  c\n"},
+      {"a\nc", "a\nb\nc", "  a\n+ b\n  c\n"},
+      {"a\nb", "a\nB", "  a\n- b\n+ B\n"},
+      {"", "x", "+ x\n"},
+      {"x\ny\nz", "", "- x\n- y\n- z\n"},
+      // The line both keep in the middle is shown once, between the changes around it.
+      {"1\nkeep\n2", "one\nkeep\ntwo", "- 1\n+ one\n  keep\n- 2\n+ two\n"},
+      {"a\n\n", "a\n", "  a\n- \n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LineDiff(c.expected, c.actual), c.diff) << c.expected << " | " << c.actual;
+  }
+}
+
+}  // namespace
+}  // namespace trevlin::sim
