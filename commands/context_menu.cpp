@@ -14,22 +14,29 @@ namespace trevlin::tree {
 using addin::ReportingScope;
 
 namespace {
+
 constexpr std::string_view kPopUpName = "TrevlinPopUp";
+
+// One statement of PopUpMenuCreate: a failure shows the procedure's own box, and the caller
+// goes on with the next statement.
+void CreateStatement(addin::mGlobal& g, int32_t line, const std::function<void()>& statement) {
+  try {
+    statement();
+  } catch (const RuntimeError& e) {
+    addin::Try([&] {
+      g.system->MsgBox("PopUpMenuCreate: " + e.error().description + "\r\n" + std::to_string(line),
+                       host::vbOKOnly, "");
+    });
+  }
 }
+
+}  // namespace
 
 // A failure in statements 20 to 130 shows this procedure's own box, then the next statement runs.
 void docTrevlin::PopUpMenuCreate() {
   addin::mGlobal& g = *g_;
   auto at = [&](int32_t line, const std::function<void()>& statement) {
-    try {
-      statement();
-    } catch (const RuntimeError& e) {
-      addin::Try([&] {
-        g.system->MsgBox(
-            "PopUpMenuCreate: " + e.error().description + "\r\n" + std::to_string(line),
-            host::vbOKOnly, "");
-      });
-    }
+    CreateStatement(g, line, statement);
   };
   auto add = [&](int16_t caption, int32_t type, bool group,
                  const Ref<host::CommandBarControl>& parent, bool withCaption, int32_t face) {
@@ -62,17 +69,19 @@ void docTrevlin::PopUpMenuCreate() {
   at(120, [&] { mnuAddModule = add(kCaptionModule, button, false, mnuAdd, true, 3039); });
   at(120, [&] { mnuAddClassModule = add(kCaptionClassModule, button, false, mnuAdd, true, 2579); });
   at(120, [&] { mnuAddUserForm = add(kCaptionUserForm, button, false, mnuAdd, true, 512); });
-  at(130, [&] { PopUpMenuConnect(); });
+  PopUpMenuConnect();
 }
 
-// Connects each item's event sink to its handler, in the items' order.
+// Statement 130: connects each item's event sink to its handler, in the items' order. Each
+// connection is a statement of its own, so an item that failed leaves only its own sink empty.
 void docTrevlin::PopUpMenuConnect() {
-  Ref<host::Events> events = g_->gVBE->Events();
   auto connect = [&](Ref<host::CommandBarEvents>& sink, const Ref<host::CommandBarControl>& item,
                      void (docTrevlin::*handler)()) {
-    sink = events->CommandBarEvents(item);
-    sink->OnClick([this, handler](const Ref<host::CommandBarControl>&, bool&, bool&) {
-      addin::HostEntry([this, handler] { (this->*handler)(); });
+    CreateStatement(*g_, 130, [&] {
+      sink = g_->gVBE->Events()->CommandBarEvents(item);
+      sink->OnClick([this, handler](const Ref<host::CommandBarControl>&, bool&, bool&) {
+        addin::HostEntry([this, handler] { (this->*handler)(); });
+      });
     });
   };
   connect(mnuhViewObject, mnuViewObject, &docTrevlin::mnuhViewObject_Click);
