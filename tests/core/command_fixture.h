@@ -41,12 +41,17 @@ class CommandTest : public AddinTest {
   // The user expands the collapsed nodes above the node, the outermost first, so it shows.
   void Reveal(std::string_view key) {
     sim::SimNode* node = Tree().Find(key);
-    ASSERT_NE(node, nullptr) << "no node " << key << "\n" << Tree().dump();
+    ASSERT_NE(node, nullptr) << "no node " << key << "\n" << Render();
     std::vector<std::string> above;
     for (sim::SimNode* parent = node->parent(); parent != nullptr; parent = parent->parent()) {
       if (!parent->expanded()) above.push_back(parent->key());
     }
     for (auto it = above.rbegin(); it != above.rend(); ++it) Tree().UserExpand(*it);
+  }
+  // The user expands the node where it shows: a component lists its procedures.
+  void Expand(std::string_view key) {
+    Reveal(key);
+    Tree().UserExpand(key);
   }
   // The user selects the node with a left click.
   void Click(std::string_view key) {

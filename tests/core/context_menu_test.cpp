@@ -222,10 +222,8 @@ class CustomizeTest : public ContextMenuTest, public ::testing::WithParamInterfa
 TEST_P(CustomizeTest, TheItemsFollowTheSelectedNode) {
   const Customized& c = GetParam();
   Open({"excel-budget"});
-  Reveal(kClass);
-  Tree().UserExpand(kClass);
-  Reveal(kSheet1);
-  Tree().UserExpand(kSheet1);
+  Expand(kClass);
+  Expand(kSheet1);
   RightClick(c.primer);
   editor.ClosePopup();
 
@@ -325,8 +323,7 @@ INSTANTIATE_TEST_SUITE_P(EachHost, HostTest,
 
 TEST_F(ContextMenuTest, ALeftClickNeverOpensTheMenu) {
   Open({"excel-budget"});
-  Reveal(kClass);
-  Tree().UserExpand(kClass);
+  Expand(kClass);
   for (const std::string& key : {kProject, kModulesFolder, kModBudget, kAmountGet}) {
     Click(key);
     EXPECT_EQ(SelectedKey(), key);
