@@ -69,7 +69,7 @@ class SimTreeView : public host::TreeView {
   void SetHeight(float height) override;
   void SetEvents(host::TreeViewEvents events) override;
 
-  // The user, raising the events in the order written in NOTES.md. A key that is not in the
+  // The user, raising the events in the order written in sim/README.md. A key that is not in the
   // tree raises 35601 and a node that is not shown (inside a collapsed node) raises 5: the user
   // cannot click what is not on the screen. A handler's RuntimeError goes to the caller.
   void UserClick(std::string_view key);

@@ -1,5 +1,5 @@
 // The user's mouse and keyboard on the simulated tree view, with its events in the control's
-// order (NOTES.md).
+// order (sim/README.md).
 #include <string>
 
 #include "runtime/error.h"
