@@ -93,6 +93,9 @@ void docTrevlin::VBComponentsCorrespondence() {
   }
 
   if (!record) return;
+  // Every editor name is recorded and the editor's names are distinct: with as many records as
+  // names, every recorded name is present.
+  if (record->VBComponents.Count() == static_cast<int32_t>(names.size())) return;
   // Every name of the editor's components is known here, so the removed ones are found without
   // asking the editor for each recorded name again.
   NameSet present(names.begin(), names.end(), names.size());
