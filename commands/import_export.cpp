@@ -1,6 +1,9 @@
 // Import and export of component files, and the two menu commands that run them.
 #include "commands/import_export.h"
 
+#include <string>
+#include <vector>
+
 #include "addin/error_handling.h"
 #include "commands/com_dlg.h"
 #include "tree/doc_trevlin.h"
@@ -69,7 +72,46 @@ std::string FrxOf(const std::string& path) {
   return base + ".frx";
 }
 
-// The editor writes into a fresh folder beside the target; its files then replace the old ones.
+struct Replacement {
+  std::string from;
+  std::string to;
+};
+
+// Moves each file over its target, all or none: an old target goes aside into the scratch folder
+// first, and when a later move fails every target gets back what it held.
+void ReplaceAll(host::System& system, const std::string& scratch, char separator,
+                const std::vector<Replacement>& replacements) {
+  struct Done {
+    std::string target;
+    std::string aside;  // empty when there was no old file
+  };
+  std::vector<Done> done;
+  try {
+    for (const Replacement& r : replacements) {
+      Done step{r.to, {}};
+      if (system.FileExists(r.to)) {
+        step.aside = scratch + separator + SplitPath(r.to).second + ".old";
+        system.MoveFile(r.to, step.aside);
+      }
+      done.push_back(step);
+      system.MoveFile(r.from, r.to);
+    }
+  } catch (const RuntimeError&) {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+      addin::Try([&] {
+        if (!it->aside.empty()) {
+          system.MoveFile(it->aside, it->target);
+        } else if (system.FileExists(it->target)) {
+          system.DeleteFile(it->target);
+        }
+      });
+    }
+    throw;
+  }
+}
+
+// The editor writes into a fresh folder beside the target; its files then replace the old ones
+// together, a form's .frx with the .frm.
 void ExportReplacing(host::System& system, const Ref<host::VBComponent>& component,
                      const std::string& target) {
   const auto [folder, name] = SplitPath(target);
@@ -78,9 +120,11 @@ void ExportReplacing(host::System& system, const Ref<host::VBComponent>& compone
   try {
     const std::string written = scratch + separator + name;
     component->Export(written);
+    std::vector<Replacement> replacements;
     const std::string writtenFrx = FrxOf(written);
-    if (system.FileExists(writtenFrx)) system.MoveFile(writtenFrx, FrxOf(target));
-    system.MoveFile(written, target);
+    if (system.FileExists(writtenFrx)) replacements.push_back({writtenFrx, FrxOf(target)});
+    replacements.push_back({written, target});
+    ReplaceAll(system, scratch, separator, replacements);
   } catch (const RuntimeError&) {
     addin::Try([&] { system.RemoveDirectory(scratch); });
     throw;
