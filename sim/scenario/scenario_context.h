@@ -71,6 +71,8 @@ class ScenarioContext {
   std::string output;
   // The boxes that expect box has taken, from the first box of the run.
   std::size_t boxesExpected = 0;
+  // The same for expect command, over the editor's log of its commands.
+  std::size_t commandsExpected = 0;
   // Failures that the editor caught from add-in code and no expect failure has taken yet, with
   // the line of the command during which each happened.
   struct Caught {

@@ -8,6 +8,7 @@
 #include "sim/editor/window.h"
 #include "sim/scenario/scenario_args.h"
 #include "sim/scenario/scenario_commands.h"
+#include "sim/scenario/scenario_menus.h"
 
 namespace trevlin::sim {
 
@@ -88,25 +89,9 @@ void Disconnect(Context& c, const Command&) {
   for (const std::string& progId : c.editor.AddinProgIds()) c.editor.Disconnect(progId);
 }
 
-// The first caption names a bar, or is a caption on the menu bar when no bar has that name.
 void Menu(Context& c, const Command& command) {
-  SimCommandBars& bars = c.editor.model().commandBars();
-  const SimCommandBar* bar = bars.Find(command.args[0]);
-  std::size_t first = 1;
-  if (bar == nullptr) {
-    bar = bars.Find("Menu Bar");
-    first = 0;
-  }
-  if (first == command.args.size()) Fail("name a control of the bar " + command.args[0]);
-  SimCommandBarControl* control = nullptr;
-  std::string path = bar->name();
-  for (std::size_t i = first; i < command.args.size(); ++i) {
-    control = bar != nullptr ? bar->controls().Find(command.args[i]) : nullptr;
-    if (control == nullptr) Fail(path + " has no control \"" + command.args[i] + "\"");
-    path += " > " + command.args[i];
-    bar = control->menu();
-  }
-  c.editor.UserClick(Ref<SimCommandBarControl>(control->shared_from_this()));
+  SimCommandBarControl& control = MenuControl(c.editor.model().commandBars(), command.args);
+  c.editor.UserClick(Ref<SimCommandBarControl>(control.shared_from_this()));
 }
 
 void CloseWindow(Context& c, const Command&) {

@@ -1,7 +1,9 @@
-// Scenario expectations and printing: expect tree, selected, box, no-box, code, file, no-file,
-// window, caret, active-project, toolbar, popup, failure; print tree and state.
+// Scenario expectations and printing: expect tree, selected, image, box, no-box, command,
+// no-command, code, file, no-file, window, caret, active-project, toolbar, popup, menu, failure;
+// print tree and state.
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "runtime/windows1252.h"
@@ -16,6 +18,7 @@
 #include "sim/files/file_bytes.h"
 #include "sim/scenario/scenario_args.h"
 #include "sim/scenario/scenario_commands.h"
+#include "sim/scenario/scenario_menus.h"
 #include "sim/scenario/text_diff.h"
 
 namespace trevlin::sim {
@@ -59,6 +62,13 @@ void Selected(Context& c, const Command& command) {
   }
 }
 
+// The image key of a node, which the rendered tree does not show.
+void Image(Context& c, const Command& command) {
+  const SimNode* node = c.Tree().Find(command.args[0]);
+  if (node == nullptr) Fail("the tree has no node " + Quoted(command.args[0]));
+  if (node->image() != command.args[1]) Fail("the node's image is " + Quoted(node->image()));
+}
+
 // expect box "TEXT" [title "TITLE"] [style N], or the text as <<END and only the options.
 void Box(Context& c, const Command& command) {
   const std::size_t first = command.text ? 0 : 1;
@@ -89,6 +99,25 @@ void NoBox(Context& c, const Command&) {
     const ScriptedUser::BoxRecord& box = boxes[c.boxesExpected];
     Fail(std::to_string(boxes.size() - c.boxesExpected) + " box(es) shown, the first " +
          Quoted(box.prompt) + " titled " + Quoted(box.title));
+  }
+}
+
+// The editor's own commands (View Object, Insert Module ...) in the order they ran, as
+// "<command>: <what it acted on>".
+void EditorCommand(Context& c, const Command& command) {
+  const std::vector<std::string>& log = c.editor.CommandLog();
+  if (c.commandsExpected == log.size()) {
+    Fail("the editor ran no command; expected " + Quoted(command.args[0]));
+  }
+  const std::string& ran = log[c.commandsExpected++];
+  if (ran != command.args[0]) Fail("the editor ran " + Quoted(ran));
+}
+
+void NoEditorCommand(Context& c, const Command&) {
+  const std::vector<std::string>& log = c.editor.CommandLog();
+  if (c.commandsExpected < log.size()) {
+    Fail("the editor ran " + std::to_string(log.size() - c.commandsExpected) +
+         " command(s), the first " + Quoted(log[c.commandsExpected]));
   }
 }
 
@@ -161,29 +190,59 @@ void ToolbarButton(Context& c, const Command& command) {
   }
 }
 
+// The state word of expect popup and expect menu, and whether the control is in that state.
+bool InState(const SimCommandBarControl& control, std::size_t state) {
+  switch (state) {
+    case 0:
+      return control.enabled();
+    case 1:
+      return !control.enabled();
+    case 2:
+      return control.visible();
+    default:
+      return !control.visible();
+  }
+}
+
+std::string StateOf(const SimCommandBarControl& control, std::size_t state) {
+  if (state < 2) return control.enabled() ? "enabled" : "disabled";
+  return control.visible() ? "visible" : "hidden";
+}
+
+std::string Path(std::span<const std::string> captions) {
+  std::string path;
+  for (const std::string& caption : captions) path += (path.empty() ? "" : " > ") + caption;
+  return path;
+}
+
 // expect popup CAPTION [CAPTION ...] enabled|disabled|visible|hidden, on the popup shown last.
 void PopupItem(Context& c, const Command& command) {
   const std::size_t state =
       Choice(command.args.back(), {"enabled", "disabled", "visible", "hidden"});
   const SimCommandBar* bar = c.LastPopup();
   if (bar == nullptr) Fail("no popup menu has been shown");
-  std::string path = bar->name();
-  const SimCommandBarControl* item = nullptr;
-  for (std::size_t i = 0; i + 1 < command.args.size(); ++i) {
-    item = bar != nullptr ? bar->controls().Find(command.args[i]) : nullptr;
-    if (item == nullptr) Fail("the popup " + path + " has no item \"" + command.args[i] + "\"");
-    path += " > " + command.args[i];
-    bar = item->menu();
+  const std::span<const std::string> captions(command.args.data(), command.args.size() - 1);
+  const SimCommandBarControl& item = ControlByCaptions(*bar, captions, false);
+  if (!InState(item, state))
+    Fail(bar->name() + " > " + Path(captions) + " is " + StateOf(item, state));
+}
+
+// expect menu CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent: a control of the
+// editor's bars, named as menu names it.
+void MenuItem(Context& c, const Command& command) {
+  const std::size_t state =
+      Choice(command.args.back(), {"enabled", "disabled", "visible", "hidden", "absent"});
+  const std::span<const std::string> captions(command.args.data(), command.args.size() - 1);
+  if (state == 4) {
+    try {
+      MenuControl(c.editor.model().commandBars(), captions);
+    } catch (const ScenarioFailed&) {
+      return;
+    }
+    Fail(Path(captions) + " is there");
   }
-  const bool holds = state == 0   ? item->enabled()
-                     : state == 1 ? !item->enabled()
-                     : state == 2 ? item->visible()
-                                  : !item->visible();
-  if (!holds) {
-    Fail(path + " is " +
-         (state < 2 ? (item->enabled() ? "enabled" : "disabled")
-                    : (item->visible() ? "visible" : "hidden")));
-  }
+  const SimCommandBarControl& control = MenuControl(c.editor.model().commandBars(), captions);
+  if (!InState(control, state)) Fail(Path(captions) + " is " + StateOf(control, state));
 }
 
 // expect failure NUMBER ["TEXT"]: the oldest failure the editor caught from add-in code.
@@ -217,9 +276,12 @@ void PrintState(Context& c, const Command&) {
 constexpr std::array kCommands{
     CommandSpec{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree},
     CommandSpec{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected},
+    CommandSpec{"expect image", "KEY IMAGE", 2, 2, TextArg::kNone, Image},
     CommandSpec{"expect box", "\"TEXT\" [title \"TITLE\"] [style N]", 0, 5, TextArg::kOptional,
                 Box},
     CommandSpec{"expect no-box", "", 0, 0, TextArg::kNone, NoBox},
+    CommandSpec{"expect command", "\"COMMAND: TARGET\"", 1, 1, TextArg::kNone, EditorCommand},
+    CommandSpec{"expect no-command", "", 0, 0, TextArg::kNone, NoEditorCommand},
     CommandSpec{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
     CommandSpec{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File},
     CommandSpec{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile},
@@ -230,6 +292,8 @@ constexpr std::array kCommands{
                 ToolbarButton},
     CommandSpec{"expect popup", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden", 2,
                 kAnyCount, TextArg::kNone, PopupItem},
+    CommandSpec{"expect menu", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent", 2,
+                kAnyCount, TextArg::kNone, MenuItem},
     CommandSpec{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
     CommandSpec{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
     CommandSpec{"print state", "", 0, 0, TextArg::kNone, PrintState},

@@ -36,7 +36,11 @@ fs::path MakeTemporaryFolder() {
 
 }  // namespace
 
-ScenarioPaths::ScenarioPaths(fs::path base) : base_(std::move(base)), tmp_(MakeTemporaryFolder()) {}
+// The base is made absolute at once: the editor takes relative paths from its own current
+// directory, which is $TMP.
+ScenarioPaths::ScenarioPaths(fs::path base)
+    : base_((base.empty() ? fs::current_path() : fs::absolute(base)).lexically_normal()),
+      tmp_(MakeTemporaryFolder()) {}
 
 ScenarioPaths::~ScenarioPaths() {
   std::error_code ignored;
@@ -54,7 +58,7 @@ fs::path ScenarioPaths::ResolvePath(std::string_view path) const {
   }
   const fs::path given = PathFromUtf8(path);
   if (given.is_absolute()) return given;
-  return base_ / given;
+  return (base_ / given).lexically_normal();
 }
 
 std::string ScenarioPaths::Resolve(std::string_view path) const {

@@ -18,7 +18,7 @@ class ScenarioPaths {
   ScenarioPaths& operator=(const ScenarioPaths&) = delete;
 
   // "$TMP" alone or followed by / or \ starts in the temporary folder; an absolute path stays as
-  // it is; any other path is taken from the base folder. The result is UTF-8.
+  // it is; any other path is taken from the base folder (made absolute). The result is UTF-8.
   std::string Resolve(std::string_view path) const;
   std::filesystem::path ResolvePath(std::string_view path) const;
 

@@ -10,6 +10,7 @@
 #include "sim/editor/editor.h"
 #include "sim/scenario/scenario_args.h"
 #include "sim/scenario/scenario_commands.h"
+#include "sim/scenario/scenario_menus.h"
 
 namespace trevlin::sim {
 
@@ -51,19 +52,9 @@ void Key(Context& c, const Command& command) {
 void Popup(Context& c, const Command& command) {
   const std::shared_ptr<SimCommandBar>& open = c.editor.model().openPopup();
   if (!open || !open->alive()) Fail("no popup menu is open");
-  const SimCommandBar* bar = open.get();
-  SimCommandBarControl* item = nullptr;
-  std::string path = open->name();
-  for (const std::string& caption : command.args) {
-    item = bar != nullptr ? bar->controls().Find(caption) : nullptr;
-    if (item == nullptr || !item->visible()) {
-      Fail("the popup " + path + " shows no item \"" + caption + "\"");
-    }
-    path += " > " + caption;
-    bar = item->menu();
-  }
+  SimCommandBarControl& item = ControlByCaptions(*open, command.args, true);
   c.editor.ClosePopup();
-  c.editor.UserClick(Ref<SimCommandBarControl>(item->shared_from_this()));
+  c.editor.UserClick(Ref<SimCommandBarControl>(item.shared_from_this()));
 }
 
 void Toolbar(Context& c, const Command& command) {

@@ -107,8 +107,9 @@ TEST(ScenarioRunner, UnknownCommandsBadArgumentsAndEditorErrorsFailWithTheirLine
   const Case cases[] = {
       {"wait 10\nfrobnicate now\n", 2, "unknown command \"frobnicate\""},
       {"expect sunshine\n", 1,
-       "unknown expect \"sunshine\" (one of: tree selected box no-box code file no-file window "
-       "caret active-project toolbar popup failure)"},
+       "unknown expect \"sunshine\" (one of: tree selected image box no-box command no-command "
+       "code "
+       "file no-file window caret active-project toolbar popup menu failure)"},
       {"wait soon\n", 1, "wait: MS must be a whole number, not \"soon\""},
       {"wait\n", 1, "wait: wrong arguments; usage: wait MS"},
       {"new-project Book\nadd Book widget W\n", 2,
@@ -177,6 +178,30 @@ TEST(ScenarioRunner, BoxesAreExpectedInOrderWithTitleAndStyle) {
   ASSERT_TRUE(twice.failure.has_value());
   EXPECT_EQ(twice.failure->line, 12);
   EXPECT_EQ(twice.failure->message, "expect box: no box was shown; expected \"Again?\"");
+}
+
+TEST(ScenarioRunner, MenusAndTheEditorsCommandsAreExpectedByCaption) {
+  const ScenarioResult result =
+      RunInline(std::string(kBook) + R"(expect menu "Insert" "&Module" enabled
+expect menu "Add-Ins" "Qel Trevlin" absent
+expect menu "View" "Object" disabled
+expect no-command
+menu "Insert" "&Module"
+expect command "Insert Module: Module2"
+expect no-command
+expect caret Book Module2 1 1
+)");
+  EXPECT_TRUE(result.passed()) << Report(result);
+  const ScenarioResult wrong =
+      RunInline(std::string(kBook) +
+                "menu Insert \"&Class Module\"\nexpect command \"Insert Module: Module2\"\n");
+  ASSERT_TRUE(wrong.failure.has_value());
+  EXPECT_EQ(wrong.failure->line, 10);
+  EXPECT_EQ(wrong.failure->message,
+            "expect command: the editor ran \"Insert Class Module: Class1\"");
+  const ScenarioResult missing = RunInline("menu Insert Procedure\n");
+  ASSERT_TRUE(missing.failure.has_value());
+  EXPECT_EQ(missing.failure->message, "menu: Insert has no item \"Procedure\"");
 }
 
 TEST(ScenarioRunner, AnAnswerThatNoBoxAskedForFailsAtItsLine) {
