@@ -361,6 +361,10 @@ TEST_F(ContextMenuTest, ShowingTheMenuClearsTheRightButton) {
 // finds a node selected.
 enum class Between { kNoPress, kPressOnTheTree, kPressOnTheDocument };
 
+void PrintTo(Between b, std::ostream* os) {
+  *os << static_cast<int>(b);
+}
+
 class NoSelectionTest : public CommandTest, public ::testing::WithParamInterface<Between> {};
 
 TEST_P(NoSelectionTest, ARightClickWithNothingSelectedKeepsTheRightButtonUntilTheNextPress) {

@@ -202,7 +202,12 @@ TEST_P(InsertTest, TheNewComponentLandsInTheSelectedNodesProject) {
   EXPECT_EQ(editor.ActiveWindow()->kind(), c.window);
 
   Wait(100);
-  EXPECT_TRUE(Tree().Find(NodeKey(kLetters, {c.component}))) << Render();
+  const std::string node = NodeKey(kLetters, {c.component});
+  EXPECT_TRUE(Tree().Find(node)) << Render();
+  Wait(100);
+  if (c.window == sim::WindowKind::kCode) {
+    EXPECT_THAT(SelectedKey(), ::testing::StartsWith(node)) << "tracking selects the new code";
+  }
   EXPECT_TRUE(editor.Failures().empty());
 }
 
