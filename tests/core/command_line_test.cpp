@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
 // Scenario files in a folder of their own, and the program run on arguments.
@@ -101,7 +101,12 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(Run({"run", "--help"}), kExitOk);
   EXPECT_THAT(out.str(), StartsWith("Usage: trevlin run SCENARIO...\n"));
   EXPECT_EQ(Run({"--version"}), kExitOk);
-  EXPECT_THAT(out.str(), MatchesRegex("trevlin [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  // The project's version from CMake: three numbers.
+  const std::string version = out.str();
+  ASSERT_THAT(version, StartsWith("trevlin "));
+  EXPECT_EQ(version.back(), '\n');
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789.\n", 8), std::string::npos) << version;
   EXPECT_EQ(err.str(), "");
 }
 
