@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,10 +19,17 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
+// A folder of its own for each test, so that tests run in parallel processes never share one.
+fs::path FreshFolder() {
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return fs::temp_directory_path() /
+         ("trevlin-command-line-" + test + "-" + std::to_string(std::random_device()()));
+}
+
 // Scenario files in a folder of their own, and the program run on arguments.
 class CommandLineTest : public ::testing::Test {
  protected:
-  CommandLineTest() : dir_(fs::temp_directory_path() / "trevlin-command-line-test") {
+  CommandLineTest() : dir_(FreshFolder()) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "sim/editor/editor.h"
@@ -236,7 +237,8 @@ END
 // A project folder beside the scenario, named relative to it; $TMP is made for the run and
 // removed with it.
 TEST(ScenarioRunner, RelativePathsStartAtTheScenarioAndTmpLivesAsLongAsTheRun) {
-  const fs::path base = fs::temp_directory_path() / "trevlin-scenario-runner-test";
+  const fs::path base = fs::temp_directory_path() /
+                        ("trevlin-scenario-runner-test-" + std::to_string(std::random_device()()));
   fs::remove_all(base);
   fs::create_directories(base / "projects" / "tiny");
   std::ofstream(base / "projects" / "tiny" / "modTiny.bas", std::ios::binary)
