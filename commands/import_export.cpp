@@ -51,11 +51,13 @@ std::optional<FileKind> FileKindOf(int32_t type) {
   }
 }
 
-// Path pieces of a Windows or POSIX path: the folder (without separator) and the file name.
+// Path pieces of a Windows or POSIX path: the folder and the file name. The folder has no final
+// separator except a root ("C:\\", "/"): "C:" alone names the current folder of drive C.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
   const auto at = path.find_last_of("\\/");
   if (at == std::string::npos) return {".", path};
-  return {path.substr(0, at), path.substr(at + 1)};
+  const bool root = at == 0 || (at == 2 && path[1] == ':');
+  return {path.substr(0, root ? at + 1 : at), path.substr(at + 1)};
 }
 
 char SeparatorOf(const std::string& path) {

@@ -4,81 +4,22 @@
 
 #include <gmock/gmock.h>
 
-#include <deque>
 #include <functional>
 
-#include "runtime/error.h"
+#include "tests/core/fake_dialogs.h"
 
-namespace trevlin::commands {
+namespace trevlin::testing {
 namespace {
+
+using commands::ComDlg;
+using commands::OFN_ALLOWMULTISELECT;
+using commands::OFN_EXPLORER;
+using commands::OFN_HIDEREADONLY;
+using commands::OFN_LONGNAMES;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-// The system's open and save dialogs, answering from a script and writing into the record's
-// buffers as the common dialog does: over the start of the buffer it was given, the rest left as
-// it was. The record of every call is kept as it reached the dialog.
-class FakeDialogs : public host::System {
- public:
-  struct Answer {
-    bool confirmed = true;
-    std::string file;  // written with its NULs
-    int32_t fileOffset = 0;
-    int32_t fileExtension = 0;
-    std::string fileTitle;  // written followed by a NUL
-    int32_t filterIndex = 0;
-    std::optional<int32_t> flags;  // the flags the dialog hands back, when it changes them
-  };
-  static constexpr host::WindowHandle kActive = 0x2A;
-
-  std::deque<Answer> answers;
-  std::vector<host::OpenFileName> shown;
-  std::vector<bool> saves;
-
-  bool GetOpenFileName(host::OpenFileName& record) override { return Show(record, false); }
-  bool GetSaveFileName(host::OpenFileName& record) override { return Show(record, true); }
-  host::WindowHandle GetActiveWindow() override { return kActive; }
-
-  int32_t MsgBox(std::string_view, int32_t, std::string_view) override { Unused(); }
-  void ClipboardClear() override { Unused(); }
-  std::string LoadResString(int32_t) override { Unused(); }
-  void SetRedraw(host::WindowHandle, bool) override { Unused(); }
-  std::string CurrentDirectory() override { Unused(); }
-  bool FileExists(std::string_view) override { Unused(); }
-  void DeleteFile(std::string_view) override { Unused(); }
-  std::string CreateTemporaryDirectory(std::string_view) override { Unused(); }
-  void MoveFile(std::string_view, std::string_view) override { Unused(); }
-  void RemoveDirectory(std::string_view) override { Unused(); }
-  void DoEvents() override { Unused(); }
-  Ref<host::Timer> CreateTimer() override { Unused(); }
-  Ref<host::Screen> Screen() override { Unused(); }
-
- private:
-  [[noreturn]] static void Unused() {
-    Raise(err::kInvalidCall, "FakeDialogs", "The file dialog class uses no other service");
-  }
-  static void WriteOver(std::string& buffer, std::string_view text) {
-    EXPECT_LE(text.size(), buffer.size()) << "the dialog's buffer is too small";
-    buffer.replace(0, std::min(text.size(), buffer.size()), text.substr(0, buffer.size()));
-  }
-  bool Show(host::OpenFileName& record, bool save) {
-    shown.push_back(record);
-    saves.push_back(save);
-    EXPECT_FALSE(answers.empty()) << "no answer scripted";
-    if (answers.empty()) return false;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    if (!answer.confirmed) return false;
-    WriteOver(record.file, answer.file);
-    WriteOver(record.fileTitle, answer.fileTitle + '\0');
-    record.fileOffset = answer.fileOffset;
-    record.fileExtension = answer.fileExtension;
-    if (answer.filterIndex != 0) record.filterIndex = answer.filterIndex;
-    if (answer.flags) record.flags = *answer.flags;
-    return true;
-  }
-};
 
 std::string Nul(std::initializer_list<std::string_view> strings) {
   std::string text;
@@ -88,19 +29,6 @@ std::string Nul(std::initializer_list<std::string_view> strings) {
 
 std::vector<std::string> Items(const Collection<std::string>& collection) {
   return {collection.begin(), collection.end()};
-}
-
-// The answer of a dialog where the user chose one file.
-FakeDialogs::Answer Single(std::string_view path) {
-  const auto name = path.find_last_of('\\') + 1;
-  const auto dot = path.find_last_of('.');
-  FakeDialogs::Answer answer;
-  answer.file = std::string(path) + '\0';
-  answer.fileOffset = static_cast<int32_t>(name);
-  answer.fileExtension =
-      static_cast<int32_t>(dot == std::string_view::npos ? path.size() : dot + 1);
-  answer.fileTitle = std::string(path.substr(name));
-  return answer;
 }
 
 // A multiple selection: the folder, NUL, each name, NUL, and one more NUL; no title.
@@ -439,4 +367,4 @@ TEST_F(ComDlgTest, TheDialogWritesTheUsersFilterBack) {
 }
 
 }  // namespace
-}  // namespace trevlin::commands
+}  // namespace trevlin::testing

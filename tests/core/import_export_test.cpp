@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "commands/import_export.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
 #include "sim/files/file_error.h"
 #include "sim/files/utf8_path.h"
 #include "tests/core/command_fixture.h"
+#include "tests/core/fake_dialogs.h"
 #include "tests/sim/files_fixture.h"
 
 namespace trevlin::testing {
@@ -344,6 +346,59 @@ TEST_F(ImportExportTest, AFormWhoseFrmCannotBeReplacedKeepsItsOldFrx) {
   ASSERT_EQ(Boxes().size(), 2u) << editor.dump();
   EXPECT_THAT(Boxes()[1], ::testing::StartsWith("Trevlin.mGlobal.ExportFile(20) -> 75: "));
 }
+
+// Windows paths under the export: the save dialog gives the chosen path, and the request for a
+// temporary folder is recorded and refused, which ends the export there.
+class WindowsPaths : public FakeDialogs {
+ public:
+  std::vector<std::string> temporaryParents;
+  std::vector<std::string> boxes;
+
+  int32_t MsgBox(std::string_view prompt, int32_t, std::string_view) override {
+    boxes.emplace_back(prompt);
+    return host::vbOK;
+  }
+  std::string CurrentDirectory() override { return "C:\\Work"; }
+  std::string CreateTemporaryDirectory(std::string_view parent) override {
+    temporaryParents.emplace_back(parent);
+    Raise(err::kPathFileAccess, "WindowsPaths", "refused");
+  }
+};
+
+struct ExportFolder {
+  std::string chosen;
+  std::string folder;
+};
+
+void PrintTo(const ExportFolder& f, std::ostream* os) {
+  *os << f.chosen;
+}
+
+class ExportFolderTest : public ::testing::TestWithParam<ExportFolder> {};
+
+// The folder of a file in a drive's root is the root itself: "C:" alone names the current
+// folder of drive C.
+TEST_P(ExportFolderTest, TheTemporaryFolderIsMadeInTheChosenFilesFolder) {
+  sim::Editor editor;
+  const Ref<sim::SimProject> project = editor.NewProject("P", "C:\\Work\\P.xlsm");
+  editor.SelectComponent(editor.AddComponent(project, host::vbext_ct_StdModule, "Module1"));
+  const auto system = std::make_shared<WindowsPaths>();
+  system->answers.push_back(Single(GetParam().chosen));
+  addin::mGlobal g;
+  g.system = Ref<host::System>(system);
+  g.gVBE = editor.VBE();
+
+  EXPECT_FALSE(commands::ExportFile(g));
+
+  EXPECT_THAT(system->temporaryParents, ElementsAre(GetParam().folder));
+  EXPECT_THAT(system->boxes, ElementsAre("WindowsPaths.mGlobal.ExportFile(20) -> 75: refused"));
+  g.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExportFolderTest,
+                         ::testing::Values(ExportFolder{"C:\\Work\\Module1.bas", "C:\\Work"},
+                                           ExportFolder{"C:\\Module1.bas", "C:\\"},
+                                           ExportFolder{"D:\\Module1.bas", "D:\\"}));
 
 // Every component of the example goes out through the menu and comes back into a new project
 // through the menu, with the same code.
