@@ -52,7 +52,7 @@ std::optional<FileKind> FileKindOf(int32_t type) {
 }
 
 // Path pieces of a Windows or POSIX path: the folder and the file name. The folder has no final
-// separator except a root ("C:\\", "/"): "C:" alone names the current folder of drive C.
+// separator except a root ("C:\", "/"): "C:" alone names the current folder of drive C.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
   const auto at = path.find_last_of("\\/");
   if (at == std::string::npos) return {".", path};
