@@ -59,10 +59,8 @@ ScenarioSession::ScenarioSession(std::filesystem::path base, const ScenarioSetup
   if (setup) setup(*editor_);
 }
 
-ScenarioSession::~ScenarioSession() {
-  context_.reset();
-  editor_.reset();
-}
+// The members go in reverse order: the context, the editor (shutting its add-ins down), $TMP.
+ScenarioSession::~ScenarioSession() = default;
 
 std::string ScenarioSession::TakeOutput() {
   return std::exchange(context_->output, {});
@@ -162,6 +160,9 @@ ScenarioResult RunScenario(std::string_view name, std::string_view text,
     } catch (const RuntimeError& raised) {
       failure =
           ScenarioFailure{0, "the editor could not be set up: " + Describe(raised.error()), {}};
+    } catch (const std::exception& unexpected) {
+      failure = ScenarioFailure{
+          0, "the editor could not be set up: " + std::string(unexpected.what()), {}};
     }
   }
   if (failure) {
