@@ -68,8 +68,15 @@ void Connect::mnuhTrevlin_Click() {
   g_->gToolWindow->SetVisible(true);
 }
 
-// Not handled. Only the menu button goes; the watcher, the globals and the window stay.
+// Not handled. The menu button goes and the watcher stops; the tool window stays as it is. A
+// watcher left running would keep the file marker it last saw, so a later connection's new
+// window would never be built.
 void Connect::AddinInstance_OnDisconnection() {
+  if (g_->gTimerForm) {
+    Try([&] { g_->gTimerForm->Timer1->SetInterval(0); });
+    g_->gTimerForm = nullptr;
+  }
+  g_->gstrActiveFile.clear();
   mnuTrevlin->Delete();
 }
 

@@ -60,7 +60,25 @@ TEST_F(AddinTest, DisconnectingRemovesOnlyTheMenuButton) {
   EXPECT_TRUE(AddInsMenu(editor).empty());
   EXPECT_TRUE(ToolWindow()->Visible());
   EXPECT_EQ(Render(), tree);
-  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500) << "the watcher keeps running";
+}
+
+TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  Start();
+  WatcherTick();
+  const Ref<tree::docTrevlin> first = Global().gExplorer;
+  editor.Disconnect("Trevlin.Connect");
+  ASSERT_TRUE(editor.Connect("Trevlin.Connect"));
+  ASSERT_NE(Global().gExplorer.get(), first.get()) << "a new document in a new window";
+  EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+
+  WatcherTick();
+  EXPECT_TRUE(Global().gExplorer->Initialized());
+  EXPECT_TRUE(Global().gToolWindow->Visible());
+  auto site =
+      RefCast<sim::SimDocumentSite>(RefCast<sim::SimWindow>(Global().gToolWindow)->tool().site);
+  EXPECT_EQ(site->tree_view()->Render(), Render()) << "the same projects in both windows";
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheWatcherRunsOn) {

@@ -216,9 +216,10 @@ TEST(ProjectFolderTest, TellsTheExampleComponentsKinds) {
   for (const FolderComponent& c : budget.components) {
     kinds.push_back(c.component.name + " " + std::to_string(c.component.type));
   }
-  EXPECT_THAT(kinds, ElementsAre("BudgetSettings 2", "clsExpense 2", "clsPerson 2", "frmExpense 3",
-                                 "modBudget 1", "modConstants 1", "modReport 1", "modScratch 1",
-                                 "Sheet1 100", "Sheet2 100", "ThisWorkbook 100"));
+  // The document's own objects first, then the rest by file name.
+  EXPECT_THAT(kinds, ElementsAre("Sheet1 100", "Sheet2 100", "ThisWorkbook 100", "BudgetSettings 2",
+                                 "clsExpense 2", "clsPerson 2", "frmExpense 3", "modBudget 1",
+                                 "modConstants 1", "modReport 1", "modScratch 1"));
   const ProjectFolder orders =
       ReadProjectFolder(PathFromUtf8(source) / "examples" / "access-orders");
   for (const FolderComponent& c : orders.components) {
