@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/run_command.h"
+#include "tools/tree_command.h"
 
 #ifndef TREVLIN_VERSION
 #error "TREVLIN_VERSION comes from the project's version in CMake"
@@ -22,6 +23,7 @@ struct Subcommand {
 
 constexpr std::array kSubcommands{
     Subcommand{"run", "run scenario scripts and report PASS or FAIL for each", RunScenarios},
+    Subcommand{"tree", "print the explorer's tree of folders of component files", PrintTree},
 };
 
 void Usage(std::ostream& stream) {

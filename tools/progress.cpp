@@ -1,0 +1,75 @@
+// Progress lines: the rate limit, the one-second rule off a terminal, and number grouping.
+#include "tools/progress.h"
+
+#include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace trevlin::tools {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kInterval = 250ms;            // at most four lines a second
+constexpr auto kTerminalQuietStart = 250ms;  // nothing for work shorter than these
+constexpr auto kLogQuietStart = 1s;
+
+bool DescriptorIsTerminal(int descriptor) {
+#ifdef _WIN32
+  return _isatty(descriptor) != 0;
+#else
+  return isatty(descriptor) != 0;
+#endif
+}
+
+}  // namespace
+
+std::string GroupedNumber(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+Progress::Progress(std::ostream& stream, bool terminal, Clock clock)
+    : stream_(stream),
+      terminal_(terminal),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })),
+      start_(clock_()),
+      last_(start_) {}
+
+Progress::~Progress() {
+  if (terminal_ && shown_) stream_ << "\r" << std::string(width_, ' ') << "\r" << std::flush;
+}
+
+void Progress::Report(std::string_view what, std::size_t done, std::size_t total,
+                      std::string_view unit) {
+  const auto now = clock_();
+  if (now - start_ < (terminal_ ? kTerminalQuietStart : kLogQuietStart)) return;
+  if (shown_ && now - last_ < kInterval) return;
+  last_ = now;
+  std::string line = std::string(what) + ": " + GroupedNumber(done) + " of " +
+                     GroupedNumber(total) + " " + std::string(unit);
+  if (terminal_) {
+    // Over the line before: blanks cover what was longer.
+    const std::size_t width = line.size();
+    if (width < width_) line.append(width_ - width, ' ');
+    width_ = width;
+    stream_ << "\r" << line << std::flush;
+  } else {
+    stream_ << line << "\n" << std::flush;
+  }
+  shown_ = true;
+}
+
+bool IsTerminal(const std::ostream& stream) {
+  if (&stream == &std::cerr || &stream == &std::clog) return DescriptorIsTerminal(2);
+  if (&stream == &std::cout) return DescriptorIsTerminal(1);
+  return false;
+}
+
+}  // namespace trevlin::tools
