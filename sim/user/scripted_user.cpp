@@ -11,28 +11,9 @@ namespace trevlin::sim {
 
 namespace {
 
-// The answers that a box with these buttons can give (the low four bits of its style).
 bool FitsButtons(int32_t answer, int32_t style) {
-  constexpr int32_t vbAbort = 3, vbRetry = 4, vbIgnore = 5;
-  const auto any = [answer](std::initializer_list<int32_t> answers) {
-    return std::find(answers.begin(), answers.end(), answer) != answers.end();
-  };
-  switch (style & 0xF) {
-    case host::vbOKOnly:
-      return any({host::vbOK});
-    case host::vbOKCancel:
-      return any({host::vbOK, host::vbCancel});
-    case 2:
-      return any({vbAbort, vbRetry, vbIgnore});
-    case host::vbYesNoCancel:
-      return any({host::vbYes, host::vbNo, host::vbCancel});
-    case host::vbYesNo:
-      return any({host::vbYes, host::vbNo});
-    case 5:
-      return any({vbRetry, host::vbCancel});
-    default:
-      return false;
-  }
+  const std::vector<int32_t> buttons = ScriptedUser::Buttons(style);
+  return std::find(buttons.begin(), buttons.end(), answer) != buttons.end();
 }
 
 std::string Quoted(const std::string& text) {
@@ -40,6 +21,26 @@ std::string Quoted(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<int32_t> ScriptedUser::Buttons(int32_t style) {
+  constexpr int32_t vbAbort = 3, vbRetry = 4, vbIgnore = 5;
+  switch (style & 0xF) {
+    case host::vbOKOnly:
+      return {host::vbOK};
+    case host::vbOKCancel:
+      return {host::vbOK, host::vbCancel};
+    case 2:
+      return {vbAbort, vbRetry, vbIgnore};
+    case host::vbYesNoCancel:
+      return {host::vbYes, host::vbNo, host::vbCancel};
+    case host::vbYesNo:
+      return {host::vbYes, host::vbNo};
+    case 5:
+      return {vbRetry, host::vbCancel};
+    default:
+      return {};
+  }
+}
 
 void ScriptedUser::QueueAnswer(int32_t vbAnswer) {
   answers_.push_back(vbAnswer);
@@ -53,8 +54,18 @@ void ScriptedUser::QueueCancel() {
   choices_.push_back(Choice{true, {}});
 }
 
+void ScriptedUser::SetAskers(BoxAsker boxes, DialogAsker dialogs) {
+  askBox_ = std::move(boxes);
+  askDialog_ = std::move(dialogs);
+}
+
 int32_t ScriptedUser::AnswerBox(std::string prompt, int32_t style, std::string title) {
   int32_t answer = host::vbCancel;
+  if (answers_.empty() && askBox_) {
+    if (const std::optional<int32_t> asked = askBox_(BoxRecord{prompt, title, style, 0})) {
+      answers_.push_back(*asked);
+    }
+  }
   if (answers_.empty()) {
     unanswered_.push_back("message box " + Quoted(title) + ": " + Quoted(prompt));
   } else if (!FitsButtons(answers_.front(), style)) {
@@ -79,6 +90,12 @@ void ScriptedUser::OpenDialog(DialogRecord dialog) {
 }
 
 std::optional<std::vector<std::string>> ScriptedUser::NextChoice() {
+  if (choices_.empty() && askDialog_) {
+    if (std::optional<Choice> asked =
+            askDialog_(dialogs_.empty() ? DialogRecord{} : dialogs_.back())) {
+      choices_.push_back(std::move(*asked));
+    }
+  }
   if (choices_.empty()) {
     const DialogRecord dialog = dialogs_.empty() ? DialogRecord{} : dialogs_.back();
     unanswered_.push_back(std::string(dialog.save ? "save" : "open") + " dialog " +

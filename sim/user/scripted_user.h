@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,19 @@ class ScriptedUser {
     std::vector<std::string> files;
     bool confirmed = false;
   };
+  // The user's doing at a dialog: a cancel, or the files chosen.
+  struct Choice {
+    bool cancel = false;
+    std::vector<std::string> files;
+  };
+  // Someone at the screen, asked when nothing is queued (an interactive session): the answer,
+  // or nothing, which leaves the box or dialog unanswered as without them. The box comes with
+  // answer 0.
+  using BoxAsker = std::function<std::optional<int32_t>(const BoxRecord& box)>;
+  using DialogAsker = std::function<std::optional<Choice>(const DialogRecord& dialog)>;
+
+  // The answers a box of that style can give, in the order of its buttons (the low four bits).
+  static std::vector<int32_t> Buttons(int32_t style);
 
   // The answer (vbOK, vbYes ...) to the next box that asks.
   void QueueAnswer(int32_t vbAnswer);
@@ -33,9 +47,12 @@ class ScriptedUser {
   // a folder is taken in the dialog's initial folder, or the current directory without one.
   void QueueChoice(std::vector<std::string> files);
   void QueueCancel();
+  // Empty functions ask nobody.
+  void SetAskers(BoxAsker boxes, DialogAsker dialogs);
 
-  // A box asks: the next queued answer. With none queued, or one that is not among the box's
-  // buttons, the box is recorded as unanswered and answered vbCancel. Never throws.
+  // A box asks: the next queued answer, else the asker's. With none, or one that is not among
+  // the box's buttons, the box is recorded as unanswered and answered vbCancel. Throws only what
+  // the asker throws.
   int32_t AnswerBox(std::string prompt, int32_t style, std::string title);
   // A box of the dialog itself (a file that does not exist): recorded, answered OK without an
   // answer from the queue, since such a box has only that button.
@@ -43,8 +60,8 @@ class ScriptedUser {
 
   // A dialog opens: it is recorded and stays the one that NextChoice answers until the next.
   void OpenDialog(DialogRecord dialog);
-  // The user's next choice at the open dialog; nothing for a cancel. With nothing queued the
-  // dialog is recorded as unanswered and cancelled.
+  // The user's next choice at the open dialog, else the asker's; nothing for a cancel. With
+  // neither the dialog is recorded as unanswered and cancelled.
   std::optional<std::vector<std::string>> NextChoice();
   // The open dialog's outcome.
   void CloseDialog(std::vector<std::string> files, bool confirmed);
@@ -61,12 +78,9 @@ class ScriptedUser {
 
  private:
   std::deque<int32_t> answers_;
-  struct Choice {
-    bool cancel = false;
-    std::vector<std::string> files;
-  };
-
   std::deque<Choice> choices_;
+  BoxAsker askBox_;
+  DialogAsker askDialog_;
   std::vector<BoxRecord> boxes_;
   std::vector<DialogRecord> dialogs_;
   std::vector<std::string> unanswered_;
