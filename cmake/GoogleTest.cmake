@@ -21,7 +21,9 @@ else()
 endif()
 include(GoogleTest)
 
-# trevlin_add_test(NAME SOURCES... LIBS ...): one test executable, its cases listed to ctest.
+# trevlin_add_test(NAME SOURCES... LIBS ...): one test executable. Natively each case is its own
+# ctest test; under Wine the executable is one ctest test and writes NAME.gtest.xml, GoogleTest's
+# report of its cases, beside itself.
 function(trevlin_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   # A layer whose test folder is still empty has no test executable yet.
@@ -32,7 +34,15 @@ function(trevlin_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
                                         trevlin_warnings)
-  # Listing tests at build time would need the emulator; asking at ctest time works for both.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "TREVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(CMAKE_CROSSCOMPILING)
+    # One Wine process per executable, not per case: each process costs a Wine start-up, and the
+    # 32-bit loader of Wine 8 now and then dies of SIGSEGV at exit after its tests passed (seen a
+    # few times in a thousand runs whose output goes to a pipe, as under ctest).
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 --gtest_output=xml:${name}.gtest.xml)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TREVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  else()
+    # Listed at ctest time, so a new case needs no re-run of CMake.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "TREVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
