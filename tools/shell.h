@@ -1,0 +1,56 @@
+// trevlin shell's session: scenario commands typed at a prompt, one at a time, against one
+// simulated editor with the add-in, with what each command changed shown after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "sim/scenario/scenario_runner.h"
+#include "tools/line_reader.h"
+
+namespace trevlin::tools {
+
+class Shell {
+ public:
+  // Relative paths are taken from the current directory. Raises 75 when the session's
+  // temporary folder cannot be made.
+  Shell(LineReader& reader, std::ostream& out, std::ostream& err);
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // Opens the folders as projects, starts the editor, lets the watcher build the tree and shows
+  // it, then runs the lines read until quit or the end of the input. After each command: what
+  // it printed, its failure on err, the boxes, dialogs and context menu it showed, and the
+  // tree when it changed. Returns kExitOk, or kExitFailed when a folder, file or command failed.
+  int Run(std::span<const std::string> dirs);
+
+ private:
+  // False for quit.
+  bool RunLine(const std::string& line);
+  void RunCommand(sim::ScenarioCommand command);
+  void ShowChanges();
+  void Failed(const std::string& message, const std::string& diff = {});
+
+  LineReader& reader_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<sim::ScenarioSession> session_;
+  bool failed_ = false;
+  int32_t lines_ = 0;
+  std::vector<std::string> history_;
+  // What was shown last, so each command shows only what it changed.
+  std::string tree_;
+  std::size_t boxes_ = 0, dialogs_ = 0, failures_ = 0;
+  int32_t popups_ = 0;
+  // The boxes and dialogs the prompt asked about, by their place in the user's record.
+  std::set<std::size_t> askedBoxes_, askedDialogs_;
+};
+
+}  // namespace trevlin::tools

@@ -1,0 +1,51 @@
+// trevlin shell: its arguments and usage.
+#include "tools/shell_command.h"
+
+#include <vector>
+
+#include "runtime/error.h"
+#include "tools/shell.h"
+
+namespace trevlin::tools {
+
+const char* const kShellUsage =
+    "Usage: trevlin shell [DIR...]\n"
+    "\n"
+    "An interactive session in the simulated VBA editor with the Trevlin add-in. Opens each\n"
+    "folder of component files as a project (the first as the active one), starts the editor\n"
+    "and shows the add-in's tree; then runs the scenario commands typed at the prompt, one a\n"
+    "line (help lists them; docs/scenarios.md describes them). After each command the shell\n"
+    "shows what it printed, the boxes, dialogs and context menu it showed, and the tree when it\n"
+    "changed. A box or dialog that comes up with no answer queued is asked at the prompt.\n"
+    "Standard input may be a pipe or a file; the lines read are shown after the prompts.\n"
+    "Exit status: 0, 1 when a folder, file or command failed, 2 for a usage error.\n";
+
+int RunShell(std::span<const std::string> args, const InputReader& input, std::ostream& out,
+             std::ostream& err) {
+  std::vector<std::string> dirs;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    if (!optionsEnded && arg == "--help") {
+      out << kShellUsage;
+      return kExitOk;
+    }
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg.starts_with('-')) {
+      err << "trevlin shell: unknown option " << arg << "\n" << kShellUsage;
+      return kExitUsage;
+    } else {
+      dirs.push_back(arg);
+    }
+  }
+  const std::unique_ptr<LineReader> reader = input();
+  try {
+    Shell shell(*reader, out, err);
+    return shell.Run(dirs);
+  } catch (const RuntimeError& raised) {
+    err << "trevlin shell: the editor could not be set up: " << raised.error().description << "\n";
+    return kExitFailed;
+  }
+}
+
+}  // namespace trevlin::tools
