@@ -55,10 +55,9 @@ void Progress::Report(std::string_view what, std::size_t done, std::size_t total
   std::string line = std::string(what) + ": " + GroupedNumber(done) + " of " +
                      GroupedNumber(total) + " " + std::string(unit);
   if (terminal_) {
-    // Over the line before: blanks cover what was longer.
-    const std::size_t width = line.size();
-    if (width < width_) line.append(width_ - width, ' ');
-    width_ = width;
+    // Over the line before: blanks cover what was longer, so the screen's line is the longest.
+    if (line.size() < width_) line.append(width_ - line.size(), ' ');
+    width_ = line.size();
     stream_ << "\r" << line << std::flush;
   } else {
     stream_ << line << "\n" << std::flush;

@@ -37,7 +37,7 @@ class Progress {
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point last_;
   bool shown_ = false;
-  std::size_t width_ = 0;  // of the terminal line written last
+  std::size_t width_ = 0;  // of the line on the terminal
 };
 
 // True when the stream is the process's standard error or output and that is a terminal.

@@ -80,10 +80,14 @@ Shell::~Shell() {
 int Shell::Run(std::span<const std::string> dirs) {
   out_ << "Trevlin shell: the simulated VBA editor with the Trevlin add-in. Type help for the\n"
           "commands, quit to leave.\n";
-  Progress progress(err_, IsTerminal(err_));
-  if (!OpenProjectFolders(session_->editor(), dirs, {}, "shell", err_, progress)) failed_ = true;
-  RunCommand({0, "start", {}, {}});
-  RunCommand({0, "wait", {"500"}, {}});
+  if (dirs.empty()) {
+    out_ << "The editor has not started: open projects, arm faults, then start.\n";
+  } else {
+    Progress progress(err_, IsTerminal(err_));
+    if (!OpenProjectFolders(session_->editor(), dirs, {}, "shell", err_, progress)) failed_ = true;
+    RunCommand({0, "start", {}, {}});
+    RunCommand({0, "wait", {"500"}, {}});
+  }
 
   while (const std::optional<std::string> line = reader_.ReadLine(kPrompt)) {
     if (!RunLine(*line)) break;

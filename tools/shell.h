@@ -26,7 +26,8 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   // Opens the folders as projects, starts the editor, lets the watcher build the tree and shows
-  // it, then runs the lines read until quit or the end of the input. After each command: what
+  // it (without folders the editor waits for start), then runs the lines read until quit or the
+  // end of the input. After each command: what
   // it printed, its failure on err, the boxes, dialogs and context menu it showed, and the
   // tree when it changed. Returns kExitOk, or kExitFailed when a folder, file or command failed.
   int Run(std::span<const std::string> dirs);

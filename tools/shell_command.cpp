@@ -13,11 +13,12 @@ const char* const kShellUsage =
     "\n"
     "An interactive session in the simulated VBA editor with the Trevlin add-in. Opens each\n"
     "folder of component files as a project (the first as the active one), starts the editor\n"
-    "and shows the add-in's tree; then runs the scenario commands typed at the prompt, one a\n"
-    "line (help lists them; docs/scenarios.md describes them). After each command the shell\n"
-    "shows what it printed, the boxes, dialogs and context menu it showed, and the tree when it\n"
-    "changed. A box or dialog that comes up with no answer queued is asked at the prompt.\n"
-    "Standard input may be a pipe or a file; the lines read are shown after the prompts.\n"
+    "and shows the add-in's tree; without folders the editor waits for open and start. Then\n"
+    "it runs the scenario commands typed at the prompt, one a line (help lists them;\n"
+    "docs/scenarios.md describes them). After each command it shows what the command printed,\n"
+    "the boxes, dialogs and context menu it showed, and the tree when it changed. A box or\n"
+    "dialog that comes up with no answer queued is asked at the prompt. Standard input may be\n"
+    "a pipe or a file; the lines read are shown after the prompts.\n"
     "Exit status: 0, 1 when a folder, file or command failed, 2 for a usage error.\n";
 
 int RunShell(std::span<const std::string> args, const InputReader& input, std::ostream& out,

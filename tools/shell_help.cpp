@@ -45,7 +45,7 @@ std::string ShellHelp(std::string_view word) {
   for (const Builtin& builtin : kBuiltins) {
     if (!Matches(builtin.name, word)) continue;
     std::string line = "  " + std::string(builtin.name);
-    line.append(line.size() < 18 ? 18 - line.size() : 1, ' ');
+    line.append(line.size() < 20 ? 20 - line.size() : 1, ' ');
     section += line + std::string(builtin.summary) + "\n";
   }
   if (!section.empty()) text += "The shell\n" + section;
