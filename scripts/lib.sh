@@ -1,0 +1,62 @@
+# Shell functions that scripts/test and scripts/demo share: the packages each build needs, and
+# installing the missing ones. Sourced; it sets no shell options.
+# shellcheck shell=bash
+
+# The packages each build needs.
+packages_for() {
+  case $1 in
+    default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix wine64 ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix wine32:i386 ;;
+  esac
+}
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
+
+# The packages given that are not installed, one a line.
+not_installed() {
+  local package
+  for package in "$@"; do
+    installed "$package" || echo "$package"
+  done
+}
+
+section() { printf '\n== %s\n' "$*"; }
+
+elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+
+# Installs the packages given, which are missing: as root with apt-get, quietly, its log shown
+# when it fails; as another user it prints the command that would. Returns 0 when they were
+# installed (or none was given), 1 otherwise.
+install_packages() {
+  local missing=("$@")
+  ((${#missing[@]} == 0)) && return 0
+  local needs_i386=0
+  [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386 &&
+    needs_i386=1
+  if ((EUID != 0)); then
+    section "packages missing: ${missing[*]}"
+    echo "Install them as root with:"
+    if ((needs_i386)); then
+      printf '  dpkg --add-architecture i386 && '
+    else
+      printf '  '
+    fi
+    echo "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+    return 1
+  fi
+  section "packages: installing ${missing[*]}"
+  local log start=$SECONDS
+  log=$(mktemp "${TMPDIR:-/tmp}/trevlin-apt.XXXXXX")
+  if ! {
+    { ((needs_i386 == 0)) || dpkg --add-architecture i386; } &&
+      apt-get update -q &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  } >"$log" 2>&1 </dev/null; then
+    tail -n 40 "$log"
+    echo "package install failed (full log: $log)"
+    return 1
+  fi
+  rm -f "$log"
+  echo "installed in $(elapsed $((SECONDS - start)))"
+}
