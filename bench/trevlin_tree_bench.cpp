@@ -1,5 +1,5 @@
-// trevlin tree over generated workspaces of 20 folders of 100-line component files, at a
-// quarter, a half and all of 10,000 components (1,000,000 lines): wall time and peak memory.
+// trevlin tree over generated workspaces of 100-line component files, at a quarter, a half and
+// all of 10,000 components (1,000,000 lines), in 20 folders and in one: wall time and peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFolders = 20;
 constexpr int kLinesPerFile = 100;
 
 // A module: its attribute line, three lines of declarations and four Subs of 24 lines.
@@ -62,11 +61,11 @@ std::string ClassFile(const std::string& name) {
 // Folders of files per folder each, one in five of them classes; removed with the object.
 class Workspace {
  public:
-  explicit Workspace(int filesPerFolder)
-      : root_(fs::temp_directory_path() /
-              ("trevlin-tree-bench-" + std::to_string(filesPerFolder))) {
+  Workspace(int folders, int filesPerFolder)
+      : root_(fs::temp_directory_path() / ("trevlin-tree-bench-" + std::to_string(folders) + "x" +
+                                           std::to_string(filesPerFolder))) {
     fs::remove_all(root_);
-    for (int f = 0; f < kFolders; ++f) {
+    for (int f = 0; f < folders; ++f) {
       const fs::path dir = root_ / ("Project" + std::to_string(f));
       fs::create_directories(dir);
       std::ofstream(dir / "project.ini", std::ios::binary)
@@ -92,19 +91,21 @@ class Workspace {
   std::vector<std::string> dirs_;
 };
 
-// The process's peak resident memory so far, in MB. The sizes run from the smallest up, so each
-// size's figure is its own peak.
+// The process's peak resident memory so far, in MB (ru_maxrss is in kB on Linux).
 double PeakResidentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kB on Linux
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// state.range(0) components in state.range(1) folders.
 void BM_TrevlinTree(benchmark::State& state) {
-  const auto filesPerFolder = static_cast<int>(state.range(0));
-  const Workspace workspace(filesPerFolder);
+  const auto components = static_cast<int>(state.range(0));
+  const auto folders = static_cast<int>(state.range(1));
+  const Workspace workspace(folders, components / folders);
   std::vector<std::string> args{"tree"};
   args.insert(args.end(), workspace.dirs().begin(), workspace.dirs().end());
+  const double peakBefore = PeakResidentMegabytes();
   std::size_t printed = 0;
   for (auto _ : state) {
     std::ostringstream out, err;
@@ -114,20 +115,33 @@ void BM_TrevlinTree(benchmark::State& state) {
     }
     printed = out.str().size();
   }
-  const int components = kFolders * filesPerFolder;
   state.counters["components"] = components;
   state.counters["lines"] = static_cast<double>(components) * kLinesPerFile;
   state.counters["output_bytes"] = static_cast<double>(printed);
-  state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+  // The process's high-water mark is this size's peak only when this size raised it: the sizes
+  // run from the smallest up, and a size that stayed below an earlier one shows no figure.
+  if (const double peak = PeakResidentMegabytes(); peak > peakBefore) {
+    state.counters["peak_rss_MB"] = peak;
+  }
   state.SetComplexityN(components);
 }
+// The sizes run from the smallest up, for the peak memory's sake.
 BENCHMARK(BM_TrevlinTree)
-    ->Arg(125)
-    ->Arg(250)
-    ->Arg(500)
+    ->ArgNames({"components", "folders"})
+    ->Args({2'500, 20})
+    ->Args({5'000, 20})
+    ->Args({10'000, 20})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
+    ->Iterations(3);
+// Every component in one project: opening and listing look components up by name.
+BENCHMARK(BM_TrevlinTree)
+    ->Name("BM_TrevlinTreeOneFolder")
+    ->ArgNames({"components", "folders"})
+    ->Args({2'500, 1})
+    ->Args({5'000, 1})
+    ->Args({10'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace trevlin

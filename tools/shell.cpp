@@ -106,15 +106,15 @@ bool Shell::RunLine(const std::string& line) {
   history_.push_back(line);
   if (trimmed == "quit" || trimmed == "exit") return false;
   if (trimmed == "history") {
-    for (std::size_t i = 0; i < history_.size(); ++i)
+    for (std::size_t i = 0; i < history_.size(); ++i) {
       out_ << "  " << i + 1 << "  " << history_[i] << "\n";
+    }
     return true;
   }
   if (trimmed == "help" || trimmed.starts_with("help ")) {
-    const std::string help = ShellHelp(Trimmed(trimmed.substr(4)));
-    out_ << (help.empty()
-                 ? "no command starts with " + std::string(Trimmed(trimmed.substr(4))) + "\n"
-                 : help);
+    const std::string_view word = Trimmed(trimmed.substr(4));
+    const std::string help = ShellHelp(word);
+    out_ << (help.empty() ? "no command starts with " + std::string(word) + "\n" : help);
     return true;
   }
 

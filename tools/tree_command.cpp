@@ -30,9 +30,12 @@ const char* const kTreeUsage =
     "  --host HOST  open every project as a project of HOST (Excel, Word or Access), whatever\n"
     "               the folders' project.ini says\n"
     "\n"
+    "As in the editor, a project locked for viewing is left out, and the folder of document\n"
+    "modules is named for the active project's host (Microsoft Excel Objects).\n"
+    "\n"
     "A file that cannot be read is left out and its project opens with the others; each problem\n"
     "goes to standard error with the file and what is wrong. Exit status: 0, 1 when a folder or\n"
-    "file could not be read, 2 for a usage error.\n";
+    "file could not be read or the add-in failed, 2 for a usage error.\n";
 
 namespace {
 
