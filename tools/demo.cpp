@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "sim/editor/editor.h"
-#include "sim/files/utf8_path.h"
 #include "sim/scenario/scenario_parser.h"
 #include "sim/scenario/scenario_runner.h"
 #include "tools/command_line.h"
@@ -77,13 +76,15 @@ constexpr std::array kSteps{
          "expect selected \"{project}..modBudget..EntriesCounted\"\n"},
 };
 
-// The path as the user would type it here: relative when it is below the current folder.
+// The path as the user would type it here: relative when it is below the current folder, with
+// forward slashes, which the scenario language and every system's shell take.
 std::string Shown(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path relative =
       std::filesystem::proximate(path, std::filesystem::current_path(ec), ec);
-  if (ec || relative.empty() || *relative.begin() == "..") return sim::PathToUtf8(path);
-  return sim::PathToUtf8(relative);
+  const bool below = !ec && !relative.empty() && *relative.begin() != "..";
+  const std::u8string shown = (below ? relative : path).generic_u8string();
+  return std::string(shown.begin(), shown.end());
 }
 
 // An argument of the scenario language.

@@ -211,8 +211,13 @@ TEST_F(ShellTest, AFolderProblemIsReported) {
   Write("broken/NoName.bas", "Sub A()\r\nEnd Sub\r\n");
   const std::string broken = (dir() / "broken").string();
   EXPECT_EQ(Run({"shell", broken}, Lines({"expect active-project Scraps"})), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin shell: " + broken + "/NoName.bas line 1: no Attribute VB_Name\n");
-  EXPECT_THAT(out.str(), HasSubstr("   Scraps (" + broken + ")\n"));
+  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "NoName.bas").string() +
+                           " line 1: no Attribute VB_Name\n");
+  // No component: no expand mark. The file is the folder (its name only on Windows).
+  const std::size_t node = out.str().find("\n   Scraps (");
+  ASSERT_NE(node, std::string::npos) << out.str();
+  const std::size_t end = out.str().find('\n', node + 1);
+  EXPECT_THAT(out.str().substr(node + 1, end - node - 1), EndsWith("broken)"));
 }
 
 }  // namespace

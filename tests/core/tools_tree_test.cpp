@@ -153,11 +153,12 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
   const std::string missing = (dir() / "missing").string();
 
   EXPECT_EQ(Run({"tree", broken, missing, Example("excel-budget")}), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin tree: " + broken +
-                           "/Binary.bas line 2: control character 0x01 (not a text file)\n"
+  const auto file = [&](const char* name) { return (dir() / "broken" / name).string(); };
+  EXPECT_EQ(err.str(), "trevlin tree: " + file("Binary.bas") +
+                           " line 2: control character 0x01 (not a text file)\n"
                            "trevlin tree: " +
-                           broken +
-                           "/NoName.bas line 1: no Attribute VB_Name\n"
+                           file("NoName.bas") +
+                           " line 1: no Attribute VB_Name\n"
                            "trevlin tree: " +
                            missing + ": no such folder\n");
   EXPECT_THAT(out.str(), StartsWith(" - Scraps (Scraps.xlsm)\n"
