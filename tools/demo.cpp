@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "sim/editor/editor.h"
 #include "sim/scenario/scenario_parser.h"
@@ -111,7 +112,10 @@ std::string Commands(const Step& step, const std::string& folder) {
 
 // A word for a POSIX shell.
 std::string Quoted(const std::string& text) {
-  return text.find_first_of(" \t'\"$\\") == std::string::npos ? text : "'" + text + "'";
+  if (text.find_first_of(" \t'\"$\\") == std::string::npos) return text;
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 // The step's commands as they would be typed in the shell; the expects are the demo's own.
@@ -185,6 +189,10 @@ int RunDemo(const DemoOptions& options, std::ostream& out, std::ostream& err) {
     out << session->TakeOutput() << "\n";
   }
 
+  if (const std::optional<sim::ScenarioFailure> failure = session->Finish()) {
+    err << "trevlin demo: " << sim::FormatFailure("the end", *failure);
+    return kExitFailed;
+  }
   out << "Go on in the shell, where you type such commands yourself (help lists them, quit\n"
          "leaves):\n\n  "
       << Quoted(options.program) << " shell " << Quoted(folder) << "\n";
