@@ -73,14 +73,18 @@ Ref<host::VBComponent> SimComponents::Import(std::string_view fileName) {
   // A document cannot come from a file: its code arrives as a class module.
   if (file.type == host::vbext_ct_Document) file.type = host::vbext_ct_ClassModule;
   auto component = std::make_shared<SimComponent>(model_, *this, std::move(file));
-  components_.push_back(component);
+  Append(component);
   return Ref<host::VBComponent>(component);
 }
 
 SimComponent* SimComponents::Find(std::string_view name) const {
-  const auto it = std::find_if(components_.begin(), components_.end(),
-                               [&](const auto& c) { return EqualsIgnoreCase(c->name(), name); });
-  return it == components_.end() ? nullptr : it->get();
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+void SimComponents::Append(std::shared_ptr<SimComponent> component) {
+  byName_.emplace(component->name(), component.get());
+  components_.push_back(std::move(component));
 }
 
 void SimComponents::CheckName(std::string_view name, const SimComponent* self) const {
@@ -96,7 +100,7 @@ void SimComponents::CheckName(std::string_view name, const SimComponent* self) c
 
 SimComponent& SimComponents::Add(ComponentFile file) {
   CheckName(file.name, nullptr);
-  components_.push_back(std::make_shared<SimComponent>(model_, *this, std::move(file)));
+  Append(std::make_shared<SimComponent>(model_, *this, std::move(file)));
   return *components_.back();
 }
 
@@ -109,12 +113,15 @@ std::string SimComponents::FreeName(std::string_view base) const {
 
 void SimComponents::Rename(SimComponent& component, std::string_view name) {
   CheckName(name, &component);
+  byName_.erase(component.name());
   component.SetName(std::string(name));
+  byName_.emplace(component.name(), &component);
 }
 
 void SimComponents::RemoveComponent(SimComponent& component) {
   const std::shared_ptr<SimComponent> keep = component.shared_from_this();
   model_.ForgetComponent(component);
+  byName_.erase(component.name());
   std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
   component.Remove();
 }

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/vb_component.h"
+#include "runtime/text.h"
 #include "sim/editor/model_object.h"
 #include "sim/files/component_file.h"
 
@@ -51,10 +53,22 @@ class SimComponents : public host::VBComponents,
 
  private:
   void CheckName(std::string_view name, const SimComponent* self) const;
+  void Append(std::shared_ptr<SimComponent> component);
+
+  struct HashFolded {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return HashIgnoreCase(name); }
+  };
+  struct EqualFolded {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
+  };
 
   EditorModel& model_;
   SimProject& project_;
   std::vector<std::shared_ptr<SimComponent>> components_;
+  // Every component by its name, so a lookup by name costs the same in a project of any size.
+  std::unordered_map<std::string, SimComponent*, HashFolded, EqualFolded> byName_;
 };
 
 // An identifier as the editor accepts it for a component: a letter, then letters, digits and
