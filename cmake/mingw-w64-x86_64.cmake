@@ -8,9 +8,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# GCC 12 at -O2 and above (this build is Release) reports maybe-uninitialized falsely through
-# std::optional's storage: shown, not fatal.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-error=maybe-uninitialized")
 find_program(TREVLIN_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(TREVLIN_WINE64 NAMES wine64)
 if(TREVLIN_WINE64)
