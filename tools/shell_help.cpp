@@ -51,10 +51,10 @@ std::string ShellHelp(std::string_view word) {
   if (!section.empty()) text += "The shell\n" + section;
   for (const Group& group : kGroups) {
     section.clear();
-    for (const sim::CommandSpec& spec : group.specs()) {
-      if (!Matches(spec.name, word)) continue;
-      section += "  " + std::string(spec.name);
-      if (!spec.arguments.empty()) section += " " + std::string(spec.arguments);
+    for (const sim::CommandSpec& entry : group.specs()) {
+      if (!Matches(entry.name, word)) continue;
+      section += "  " + std::string(entry.name);
+      if (!entry.arguments.empty()) section += " " + std::string(entry.arguments);
       section += "\n";
     }
     if (!section.empty())

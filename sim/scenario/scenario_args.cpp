@@ -59,11 +59,11 @@ std::map<std::string, std::string, std::less<>> Options(const std::vector<std::s
                                                         std::initializer_list<OptionSpec> specs) {
   std::map<std::string, std::string, std::less<>> options;
   for (std::size_t i = first; i < args.size(); ++i) {
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* entry = nullptr;
     for (const OptionSpec& candidate : specs) {
-      if (candidate.word == args[i]) spec = &candidate;
+      if (candidate.word == args[i]) entry = &candidate;
     }
-    if (spec == nullptr) {
+    if (entry == nullptr) {
       std::string words;
       for (const OptionSpec& candidate : specs) {
         if (!words.empty()) words += ", ";
@@ -73,12 +73,12 @@ std::map<std::string, std::string, std::less<>> Options(const std::vector<std::s
     }
     if (options.contains(args[i])) Fail("the option " + args[i] + " is given twice");
     std::string value;
-    if (spec->takesValue) {
+    if (entry->takesValue) {
       if (i + 1 == args.size()) Fail("the option " + args[i] + " needs a value");
       value = args[i + 1];
     }
     options.emplace(args[i], std::move(value));
-    if (spec->takesValue) ++i;
+    if (entry->takesValue) ++i;
   }
   return options;
 }

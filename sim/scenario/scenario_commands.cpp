@@ -20,9 +20,9 @@ std::size_t WordCount(std::string_view name) {
   return name.find(' ') == std::string_view::npos ? 1 : 2;
 }
 
-std::string Usage(const CommandSpec& spec) {
-  std::string usage(spec.name);
-  if (!spec.arguments.empty()) usage += " " + std::string(spec.arguments);
+std::string Usage(const CommandSpec& entry) {
+  std::string usage(entry.name);
+  if (!entry.arguments.empty()) usage += " " + std::string(entry.arguments);
   return usage;
 }
 
@@ -34,35 +34,35 @@ std::span<const CommandSpec> ScenarioCommands() {
 }
 
 const CommandSpec* FindCommand(const ScenarioCommand& command) {
-  for (const CommandSpec& spec : ScenarioCommands()) {
-    const std::string_view name = spec.name;
+  for (const CommandSpec& entry : ScenarioCommands()) {
+    const std::string_view name = entry.name;
     if (WordCount(name) == 1) {
-      if (name == command.name) return &spec;
+      if (name == command.name) return &entry;
       continue;
     }
     const std::size_t blank = name.find(' ');
     if (name.substr(0, blank) == command.name && !command.args.empty() &&
         name.substr(blank + 1) == command.args.front()) {
-      return &spec;
+      return &entry;
     }
   }
   return nullptr;
 }
 
-ScenarioCommand Bind(const CommandSpec& spec, const ScenarioCommand& command) {
+ScenarioCommand Bind(const CommandSpec& entry, const ScenarioCommand& command) {
   ScenarioCommand bound = command;
-  bound.name = std::string(spec.name);
+  bound.name = std::string(entry.name);
   bound.args.erase(bound.args.begin(),
-                   bound.args.begin() + static_cast<std::ptrdiff_t>(WordCount(spec.name) - 1));
+                   bound.args.begin() + static_cast<std::ptrdiff_t>(WordCount(entry.name) - 1));
   const std::size_t count = bound.args.size();
-  if (count < spec.minArgs || count > spec.maxArgs) {
-    Fail("wrong arguments; usage: " + Usage(spec));
+  if (count < entry.minArgs || count > entry.maxArgs) {
+    Fail("wrong arguments; usage: " + Usage(entry));
   }
-  if (spec.text == TextArg::kRequired && !bound.text) {
-    Fail("needs a <<END text; usage: " + Usage(spec));
+  if (entry.text == TextArg::kRequired && !bound.text) {
+    Fail("needs a <<END text; usage: " + Usage(entry));
   }
-  if (spec.text == TextArg::kNone && bound.text) {
-    Fail("takes no <<END text; usage: " + Usage(spec));
+  if (entry.text == TextArg::kNone && bound.text) {
+    Fail("takes no <<END text; usage: " + Usage(entry));
   }
   return bound;
 }

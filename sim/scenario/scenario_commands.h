@@ -32,12 +32,12 @@ inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max()
 // Every command, in the order of docs/scenarios.md.
 std::span<const CommandSpec> ScenarioCommands();
 
-// The spec of a command by its words; nullptr for an unknown command.
+// The entry of a command by its words; nullptr for an unknown command.
 const CommandSpec* FindCommand(const ScenarioCommand& command);
 
 // The command with its words in name and the rest in args; fails with the usage when the count
-// of arguments or the text does not fit the spec.
-ScenarioCommand Bind(const CommandSpec& spec, const ScenarioCommand& command);
+// of arguments or the text does not fit the entry.
+ScenarioCommand Bind(const CommandSpec& entry, const ScenarioCommand& command);
 
 // The groups of commands, one file each.
 std::span<const CommandSpec> ProjectCommandSpecs();

@@ -22,8 +22,8 @@ std::string Describe(const Error& error) {
 // "expect" and "print" take a second word; name the ones there are.
 std::string UnknownCommand(const ScenarioCommand& command) {
   std::string words;
-  for (const CommandSpec& spec : ScenarioCommands()) {
-    const std::string_view name = spec.name;
+  for (const CommandSpec& entry : ScenarioCommands()) {
+    const std::string_view name = entry.name;
     const std::size_t blank = name.find(' ');
     if (blank != std::string_view::npos && name.substr(0, blank) == command.name) {
       words += " " + std::string(name.substr(blank + 1));
@@ -92,14 +92,14 @@ std::optional<ScenarioFailure> ScenarioSession::Observe(int32_t line) {
 }
 
 std::optional<ScenarioFailure> ScenarioSession::Execute(const ScenarioCommand& command) {
-  const CommandSpec* spec = FindCommand(command);
-  if (spec == nullptr) return ScenarioFailure{command.line, UnknownCommand(command), {}};
-  const std::string words(spec->name);
+  const CommandSpec* entry = FindCommand(command);
+  if (entry == nullptr) return ScenarioFailure{command.line, UnknownCommand(command), {}};
+  const std::string words(entry->name);
   try {
-    const ScenarioCommand bound = Bind(*spec, command);
+    const ScenarioCommand bound = Bind(*entry, command);
     if (words == "answer") answerLines_.push_back(command.line);
     if (words == "choose" || words == "choose-cancel") choiceLines_.push_back(command.line);
-    spec->run(*context_, bound);
+    entry->run(*context_, bound);
   } catch (const ScenarioFailed& failed) {
     return ScenarioFailure{command.line, words + ": " + failed.message(), failed.diff()};
   } catch (const RuntimeError& raised) {
