@@ -14,6 +14,7 @@
 #include "tests/core/command_fixture.h"
 #include "tests/core/fake_dialogs.h"
 #include "tests/sim/files_fixture.h"
+#include "tree/project_identity.h"
 
 namespace trevlin::testing {
 namespace {
@@ -402,23 +403,29 @@ INSTANTIATE_TEST_SUITE_P(Paths, ExportFolderTest,
 
 // Every component of the example goes out through the menu and comes back into a new project
 // through the menu, with the same code.
-TEST_F(ImportExportTest, AProjectExportedAndImportedAgainKeepsItsCode) {
-  Open({"excel-budget"});
-  const Ref<sim::SimProject> budget = editor.Project("BudgetTool");
+// Every component of an example exported through the menu, then imported into a new project.
+class RoundTripTest : public ImportExportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RoundTripTest, AProjectExportedAndImportedAgainKeepsItsCode) {
+  const std::string example = GetParam();
+  Open({example});
+  ASSERT_EQ(editor.model().projects().size(), 1u);
+  const Ref<sim::SimProject> original(editor.model().projects().front());
+  const std::string key = tree::ProjectKeyGet(original);
   std::vector<std::pair<std::string, std::string>> exported;  // name, file
-  for (const auto& component : budget->components().list()) {
+  for (const auto& component : original->components().list()) {
     const std::string name = component->name();
     const std::string extension =
         component->type() == host::vbext_ct_StdModule
             ? "bas"
             : (component->type() == host::vbext_ct_MSForm ? "frm" : "cls");
     editor.user().QueueChoice({name});
-    Pick(NodeKey(kBudget, {name}), {"E&xport File"});
+    Pick(NodeKey(key, {name}), {"E&xport File"});
     exported.emplace_back(name, InFolder(name + "." + extension));
-    EXPECT_EQ(folder.Read(name + "." + extension), Example("excel-budget", name + "." + extension))
+    EXPECT_EQ(folder.Read(name + "." + extension), Example(example, name + "." + extension))
         << "the editor's export gives back the example's bytes";
   }
-  ASSERT_EQ(exported.size(), 11u);
+  ASSERT_EQ(exported.size(), original->components().list().size());
   EXPECT_TRUE(Boxes().empty()) << editor.dump();
 
   editor.NewProject("Copy", "C:\\Users\\Ann\\Documents\\Copy.xlsm");
@@ -435,10 +442,15 @@ TEST_F(ImportExportTest, AProjectExportedAndImportedAgainKeepsItsCode) {
     SCOPED_TRACE(name);
     const Ref<sim::SimComponent> imported = Component("Copy", name);
     ASSERT_TRUE(imported);
-    EXPECT_EQ(imported->codeModule()->lines(), Code("BudgetTool", name));
+    EXPECT_EQ(imported->codeModule()->lines(), Code(original->name(), name));
   }
   EXPECT_EQ(editor.Project("Copy")->components().list().size(), exported.size());
 }
+
+// Every example but the locked one, whose components the editor will not give.
+INSTANTIATE_TEST_SUITE_P(Examples, RoundTripTest,
+                         ::testing::Values("excel-budget", "word-letters", "access-orders",
+                                           "muenchen-plan"));
 
 }  // namespace
 }  // namespace trevlin::testing
