@@ -2,33 +2,10 @@
 #include "sim/editor/window.h"
 
 #include "sim/editor/component.h"
+#include "sim/editor/new_component.h"
 #include "sim/editor/project.h"
 
 namespace trevlin::sim {
-
-namespace {
-
-// The word the editor puts after a designer's name in its window's caption.
-std::string_view DesignerKind(int32_t type) {
-  switch (type) {
-    case host::vbext_ct_MSForm:
-      return "UserForm";
-    case host::vbext_ct_VBForm:
-      return "Form";
-    case host::vbext_ct_VBMDIForm:
-      return "MDIForm";
-    case host::vbext_ct_PropPage:
-      return "PropertyPage";
-    case host::vbext_ct_UserControl:
-      return "UserControl";
-    case host::vbext_ct_DocObject:
-      return "UserDocument";
-    default:
-      return "Designer";
-  }
-}
-
-}  // namespace
 
 SimWindow::SimWindow(EditorModel& model, WindowKind kind, std::string caption,
                      SimComponent* component)
@@ -45,7 +22,8 @@ std::string SimWindow::caption() const {
     case WindowKind::kCode:
       return component_->name() + " (Code)";
     case WindowKind::kDesigner:
-      return component_->name() + " (" + std::string(DesignerKind(component_->type())) + ")";
+      // The word after a designer's name is the one its new components are named after.
+      return component_->name() + " (" + std::string(NameBase(component_->type())) + ")";
     case WindowKind::kProject:
       return model_.activeProject() != nullptr ? "Project - " + model_.activeProject()->name()
                                                : "Project";
