@@ -50,15 +50,6 @@ class Collection {
   const_iterator end() const { return items_.end(); }
 
  private:
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return HashIgnoreCase(key); }
-  };
-  struct KeyEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
-  };
-
   std::size_t Position(std::string_view key) const {
     const auto found = index_.find(key);
     if (found == index_.end()) Raise(err::kInvalidCall);
@@ -94,7 +85,7 @@ class Collection {
 
   std::vector<T> items_;
   std::vector<std::optional<std::string>> keys_;  // in step with items_
-  std::unordered_map<std::string, std::size_t, KeyHash, KeyEqual> index_;
+  std::unordered_map<std::string, std::size_t, IgnoreCaseHash, IgnoreCaseEqual> index_;
 };
 
 }  // namespace trevlin

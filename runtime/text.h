@@ -21,6 +21,17 @@ int CompareIgnoreCase(std::string_view a, std::string_view b);
 // A hash of the folded form: texts that EqualsIgnoreCase calls equal hash alike.
 std::size_t HashIgnoreCase(std::string_view text);
 
+// Hash and equality for unordered containers keyed without regard to case; transparent, so a
+// lookup by string_view builds no string.
+struct IgnoreCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return HashIgnoreCase(text); }
+};
+struct IgnoreCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
+};
+
 // The Like operator with binary (case-sensitive) comparison: *, ?, #, [list], [!list], ranges.
 // A malformed pattern (an unclosed bracket, a descending range) raises error 93 whatever the text.
 bool Like(std::string_view text, std::string_view pattern);

@@ -15,13 +15,7 @@ using addin::Try;
 
 namespace {
 
-struct HashFolded {
-  std::size_t operator()(std::string_view text) const { return HashIgnoreCase(text); }
-};
-struct EqualFolded {
-  bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
-};
-using NameSet = std::unordered_set<std::string_view, HashFolded, EqualFolded>;
+using NameSet = std::unordered_set<std::string_view, IgnoreCaseHash, IgnoreCaseEqual>;
 
 }  // namespace
 

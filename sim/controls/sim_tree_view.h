@@ -105,15 +105,6 @@ class SimTreeView : public host::TreeView {
   friend class SimNode;
   friend class SimNodes;
 
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return HashIgnoreCase(key); }
-  };
-  struct KeyEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
-  };
-
   void Enter(std::string_view member) const { faults_.Check("TreeView", member); }
 
   // The model, shared by the nodes and the Nodes collection.
@@ -139,7 +130,7 @@ class SimTreeView : public host::TreeView {
   host::WindowHandle hwnd_;
   std::shared_ptr<SimNodes> nodes_;
   std::shared_ptr<SimNode> root_;  // hidden: its children are the root level
-  std::unordered_map<std::string, SimNode*, KeyHash, KeyEqual> keys_;
+  std::unordered_map<std::string, SimNode*, IgnoreCaseHash, IgnoreCaseEqual> keys_;
   NodeOrder order_;
   SimNode* selected_ = nullptr;
   host::TreeViewEvents events_;

@@ -55,20 +55,11 @@ class SimComponents : public host::VBComponents,
   void CheckName(std::string_view name, const SimComponent* self) const;
   void Append(std::shared_ptr<SimComponent> component);
 
-  struct HashFolded {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return HashIgnoreCase(name); }
-  };
-  struct EqualFolded {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
-  };
-
   EditorModel& model_;
   SimProject& project_;
   std::vector<std::shared_ptr<SimComponent>> components_;
   // Every component by its name, so a lookup by name costs the same in a project of any size.
-  std::unordered_map<std::string, SimComponent*, HashFolded, EqualFolded> byName_;
+  std::unordered_map<std::string, SimComponent*, IgnoreCaseHash, IgnoreCaseEqual> byName_;
 };
 
 // An identifier as the editor accepts it for a component: a letter, then letters, digits and
