@@ -1,11 +1,9 @@
 // The fourth level of the tree: a component's declarations section and procedures, listed
 // afresh whenever the component is expanded.
 #include "addin/error_handling.h"
-#include "runtime/text.h"
 #include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
 #include "tree/procedure_list.h"
-#include "tree/project_identity.h"
 
 namespace trevlin::tree {
 
@@ -22,17 +20,9 @@ Collection<std::string> docTrevlin::ProcsGet(const Ref<host::VBComponent>& compo
 // Silent continue: a failing step is skipped. A component that cannot be found leaves its node
 // without children.
 bool docTrevlin::ProcsToNodes(const Ref<host::Node>& componentNode) {
-  std::string projectKey;
-  Try([&] { projectKey = SplitKey(componentNode->Key()).front(); });
+  // The project whose key is element 0 of the node's key, as for every node.
   Ref<host::VBProject> project;
-  Try([&] {
-    for (const Ref<host::VBProject>& candidate : g_->gVBE->VBProjects()->Items()) {
-      if (EqualsIgnoreCase(ProjectKeyGet(candidate), projectKey)) {
-        project = candidate;
-        break;
-      }
-    }
-  });
+  Try([&] { project = VBProjectGet(componentNode->Key()); });
   Ref<host::VBComponent> component;
   Try([&] { component = project->VBComponents()->Item(componentNode->Text()); });
   std::string key;
