@@ -3,7 +3,7 @@
 
 #include "addin/connect.h"
 #include "addin/error_handling.h"
-#include "addin/registration.h"
+#include "host/registration.h"
 #include "runtime/text.h"
 #include "tree/doc_trevlin.h"
 
@@ -18,13 +18,13 @@ TrevlinServer::~TrevlinServer() {
 }
 
 Ref<host::AddinConnection> TrevlinServer::CreateConnection(std::string_view progId) {
-  if (!EqualsIgnoreCase(progId, kConnectProgId)) Raise(err::kCannotCreateObject);
+  if (!EqualsIgnoreCase(progId, host::kConnectProgId)) Raise(err::kCannotCreateObject);
   return MakeRef<Connect>(g_);
 }
 
 Ref<Object> TrevlinServer::CreateDocument(std::string_view progId,
                                           const Ref<host::DocumentSite>& site) {
-  if (!EqualsIgnoreCase(progId, kDocumentProgId)) Raise(err::kCannotCreateObject);
+  if (!EqualsIgnoreCase(progId, host::kDocumentProgId)) Raise(err::kCannotCreateObject);
   Ref<tree::docTrevlin> document;
   HostEntry([&] { document = MakeRef<tree::docTrevlin>(g_, site); });
   return document;

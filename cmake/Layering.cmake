@@ -2,7 +2,7 @@
 # run as `cmake -DTREVLIN_SOURCE_DIR=<dir> -P Layering.cmake`, it checks the sources, reports each
 # forbidden include as file:line and fails.
 set(TREVLIN_CORE addin tree sync commands)
-set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} sim win tools)
+set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario sim win tools)
 set(TREVLIN_SOURCE_EXTENSIONS h hh hpp cpp cc cxx inl ipp)
 
 # The glob patterns of every source and header in the layer folders under source_dir.
@@ -49,9 +49,11 @@ set(allowed_host host runtime)
 foreach(folder IN LISTS TREVLIN_CORE)
   set(allowed_${folder} ${TREVLIN_CORE} host runtime)
 endforeach()
-set(allowed_sim sim host runtime)
-set(allowed_win win ${TREVLIN_CORE} host runtime)
-set(allowed_tools tools sim ${TREVLIN_CORE} host runtime)
+set(allowed_treeview treeview host runtime)
+set(allowed_scenario scenario host runtime)
+set(allowed_sim sim treeview scenario host runtime)
+set(allowed_win win treeview ${TREVLIN_CORE} host runtime)
+set(allowed_tools tools sim scenario treeview ${TREVLIN_CORE} host runtime)
 set(project_folders ${TREVLIN_LAYERS} tests bench examples)
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")

@@ -1,7 +1,7 @@
 // The add-in's registration record and string table, handed to the simulated editor.
 #include "tools/register_trevlin.h"
 
-#include "addin/registration.h"
+#include "host/registration.h"
 #include "commands/string_table.h"
 
 namespace trevlin::tools {
@@ -9,13 +9,13 @@ namespace trevlin::tools {
 Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor) {
   auto server = MakeRef<addin::TrevlinServer>(editor.SystemRef());
   sim::AddinInfo info;
-  info.friendlyName = addin::kAddinRecord.friendlyName;
-  info.description = addin::kAddinRecord.description;
-  info.loadBehavior = addin::kAddinRecord.loadBehavior;
+  info.friendlyName = host::kAddinRecord.friendlyName;
+  info.description = host::kAddinRecord.description;
+  info.loadBehavior = host::kAddinRecord.loadBehavior;
   for (const commands::StringResource& resource : commands::kStringTable) {
     info.strings.emplace(resource.id, std::string(resource.text));
   }
-  editor.RegisterAddin(addin::kAddinRecord.progId, server, std::move(info));
+  editor.RegisterAddin(host::kAddinRecord.progId, server, std::move(info));
   return server;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace trevlin::addin {
+namespace trevlin::host {
 
 struct TypeLibraryInfo {
   std::string_view name;
@@ -56,4 +56,4 @@ inline constexpr AddinRecord kAddinRecord{
     0,
 };
 
-}  // namespace trevlin::addin
+}  // namespace trevlin::host
