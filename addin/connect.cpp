@@ -52,7 +52,7 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
                       ReportingScope::After::kLeave);
   std::string progId;
   std::string position;
-  proc.At(10, [&] { progId = std::string("Trevlin") + ".doc" + "Trevlin"; });
+  proc.At(10, [&] { progId = host::kDocumentProgId; });
   proc.At(20, [&] { position = std::string("Trevlin") + "Trevlin"; });
   proc.At(30, [&] {
     Ref<Object> document;

@@ -37,7 +37,7 @@ std::string UpToNul(std::string_view text) {
 }  // namespace
 
 ComDlg::ComDlg(host::System& system) : system_(system) {
-  record_.flags = OFN_EXPLORER | OFN_LONGNAMES | OFN_HIDEREADONLY;
+  record_.flags = host::OFN_EXPLORER | host::OFN_LONGNAMES | host::OFN_HIDEREADONLY;
 }
 
 void ComDlg::FlagSet(int32_t flag, bool on) {
@@ -84,15 +84,16 @@ void ComDlg::SetExtension(std::string_view sDefExt) {
 }
 
 bool ComDlg::ShowSave() {
-  FlagSet(OFN_ALLOWMULTISELECT, false);
-  FlagSet(OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT, true);
+  FlagSet(host::OFN_ALLOWMULTISELECT, false);
+  FlagSet(host::OFN_PATHMUSTEXIST | host::OFN_OVERWRITEPROMPT, true);
   return DialogShow(false);
 }
 
 bool ComDlg::DialogShow(bool open) {
   record_.owner = system_.GetActiveWindow();
-  if (record_.flags & OFN_READONLY) FlagSet(OFN_HIDEREADONLY, false);
-  record_.maxFile = (record_.flags & OFN_ALLOWMULTISELECT) ? kMaxFileMultiple : kMaxFileSingle;
+  if (record_.flags & host::OFN_READONLY) FlagSet(host::OFN_HIDEREADONLY, false);
+  record_.maxFile =
+      (record_.flags & host::OFN_ALLOWMULTISELECT) ? kMaxFileMultiple : kMaxFileSingle;
   record_.file = proposedName_;
   const auto bufferLength = static_cast<std::size_t>(record_.maxFile - 1);
   if (CharacterCount(record_.file) < bufferLength) {

@@ -7,20 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host/file_dialog_flags.h"
 #include "host/system.h"
 #include "runtime/collection.h"
 
 namespace trevlin::commands {
-
-// Flags of the common dialogs.
-inline constexpr int32_t OFN_READONLY = 0x1;
-inline constexpr int32_t OFN_OVERWRITEPROMPT = 0x2;
-inline constexpr int32_t OFN_HIDEREADONLY = 0x4;
-inline constexpr int32_t OFN_NOCHANGEDIR = 0x8;
-inline constexpr int32_t OFN_ALLOWMULTISELECT = 0x200;
-inline constexpr int32_t OFN_PATHMUSTEXIST = 0x800;
-inline constexpr int32_t OFN_EXPLORER = 0x80000;
-inline constexpr int32_t OFN_LONGNAMES = 0x200000;
 
 // The members catch nothing: a failing dialog call goes to the caller.
 class ComDlg {
@@ -31,7 +22,7 @@ class ComDlg {
 
   explicit ComDlg(host::System& system);
 
-  void AllowMultiSelect(bool bFlag) { FlagSet(OFN_ALLOWMULTISELECT, bFlag); }
+  void AllowMultiSelect(bool bFlag) { FlagSet(host::OFN_ALLOWMULTISELECT, bFlag); }
   void DialogTitle(std::string_view sCaption) { record_.title = sCaption; }
   // "|" separates descriptions and patterns, as NUL does; the list gets its final NUL here.
   void SetFilter(std::string_view vFilter);
@@ -40,11 +31,11 @@ class ComDlg {
   std::string Filter() const;
   int32_t FilterIndex() const { return record_.filterIndex; }
   void SetFilterIndex(int32_t nIndex) { record_.filterIndex = nIndex; }
-  void RestoreCurDir(bool bFlag) { FlagSet(OFN_NOCHANGEDIR, bFlag); }
+  void RestoreCurDir(bool bFlag) { FlagSet(host::OFN_NOCHANGEDIR, bFlag); }
   void ExistFlags(int32_t nFlags) { record_.flags |= nFlags; }
-  void CheckBoxVisible(bool bFlag) { FlagSet(OFN_HIDEREADONLY, !bFlag); }
-  bool CheckBoxSelected() const { return (record_.flags & OFN_READONLY) != 0; }
-  void SetCheckBoxSelected(bool bFlag) { FlagSet(OFN_READONLY, bFlag); }
+  void CheckBoxVisible(bool bFlag) { FlagSet(host::OFN_HIDEREADONLY, !bFlag); }
+  bool CheckBoxSelected() const { return (record_.flags & host::OFN_READONLY) != 0; }
+  void SetCheckBoxSelected(bool bFlag) { FlagSet(host::OFN_READONLY, bFlag); }
   // A proposed name longer than 260 characters is ignored, keeping the previous one.
   void SetFileName(std::string_view sFileName);
   const std::string& FileName() const { return fileName_; }

@@ -5,6 +5,7 @@
 #include "addin/error_handling.h"
 #include "commands/add_menu_command.h"
 #include "commands/string_table.h"
+#include "host/control_ids.h"
 #include "runtime/text.h"
 #include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
@@ -12,6 +13,7 @@
 namespace trevlin::tree {
 
 using addin::ReportingScope;
+namespace control_id = host::control_id;
 
 namespace {
 
@@ -56,19 +58,34 @@ void docTrevlin::PopUpMenuCreate() {
     at(20, [&] { g.gVBE->CommandBars()->Add(kPopUpName, host::msoBarPopup, std::nullopt, true); });
     at(30, [&] { mnuPopUp = g.gVBE->CommandBars()->Item(kPopUpName); });
   }
-  at(40, [&] { mnuViewObject = add(kCaptionViewObject, button, false, nullptr, true, 2558); });
-  at(50, [&] { mnuViewCode = add(kCaptionViewCode, button, false, nullptr, true, 2553); });
-  at(60, [&] { mnuProperties = add(kCaptionProperties, button, true, nullptr, true, 2578); });
+  at(40, [&] {
+    mnuViewObject = add(kCaptionViewObject, button, false, nullptr, true, control_id::kViewObject);
+  });
+  at(50, [&] {
+    mnuViewCode = add(kCaptionViewCode, button, false, nullptr, true, control_id::kViewCode);
+  });
+  at(60, [&] {
+    mnuProperties =
+        add(kCaptionProperties, button, true, nullptr, true, control_id::kProjectProperties);
+  });
   at(70, [&] { mnuAdd = add(kCaptionAdd, host::msoControlPopup, true, nullptr, false, 0); });
   at(80, [&] { mnuImport = add(kCaptionImport, button, false, nullptr, false, 0); });
   at(90, [&] { mnuExport = add(kCaptionExport, button, false, nullptr, false, 0); });
   at(90, [&] { mnuRemove = add(kCaptionRemove, button, false, nullptr, false, 0); });
-  at(100, [&] { mnuPrint = add(kCaptionPrint, button, true, nullptr, true, 4); });
+  at(100, [&] { mnuPrint = add(kCaptionPrint, button, true, nullptr, true, control_id::kPrint); });
   at(110, [&] { mnuHide = add(kCaptionHide, button, true, nullptr, false, 0); });
   at(120, [&] { mnuAdd->SetCaption("I&nsert"); });
-  at(120, [&] { mnuAddModule = add(kCaptionModule, button, false, mnuAdd, true, 3039); });
-  at(120, [&] { mnuAddClassModule = add(kCaptionClassModule, button, false, mnuAdd, true, 2579); });
-  at(120, [&] { mnuAddUserForm = add(kCaptionUserForm, button, false, mnuAdd, true, 512); });
+  at(120, [&] {
+    mnuAddModule = add(kCaptionModule, button, false, mnuAdd, true, control_id::kInsertModule);
+  });
+  at(120, [&] {
+    mnuAddClassModule =
+        add(kCaptionClassModule, button, false, mnuAdd, true, control_id::kInsertClassModule);
+  });
+  at(120, [&] {
+    mnuAddUserForm =
+        add(kCaptionUserForm, button, false, mnuAdd, true, control_id::kInsertUserForm);
+  });
   PopUpMenuConnect();
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "addin/error_handling.h"
+#include "host/control_ids.h"
 #include "runtime/text.h"
 #include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
@@ -12,6 +13,7 @@ namespace trevlin::tree {
 
 using addin::SilentLeave;
 using addin::Try;
+namespace control_id = host::control_id;
 
 namespace {
 
@@ -57,7 +59,7 @@ void docTrevlin::mnuhProperties_Click() {
   Try([&] { tag = node->Tag(); });
   Try([&] { tvProject_DblClick(); });
   if (tag == kTagProject || tag == kTagFolder) {
-    Try([&] { ExecuteId(g_->gVBE, 2578); });
+    Try([&] { ExecuteId(g_->gVBE, control_id::kProjectProperties); });
   } else {
     Try([&] { ExecutePath(g_->gVBE, "View", {"Properties Window"}); });
   }
@@ -100,28 +102,28 @@ void docTrevlin::mnuhHide_Click() {
 }
 
 void docTrevlin::mnuhAddModule_Click() {
-  VBComponentInsert(3039);
+  VBComponentInsert(control_id::kInsertModule);
 }
 void docTrevlin::mnuhAddClassModule_Click() {
-  VBComponentInsert(2579);
+  VBComponentInsert(control_id::kInsertClassModule);
 }
 void docTrevlin::mnuhAddUserForm_Click() {
-  VBComponentInsert(512);
+  VBComponentInsert(control_id::kInsertUserForm);
 }
 void docTrevlin::mnuhAddForm_Click() {
-  VBComponentInsert(3038);
+  VBComponentInsert(control_id::kInsertForm);
 }
 void docTrevlin::mnuhAddMDIForm_Click() {
-  VBComponentInsert(3040);
+  VBComponentInsert(control_id::kInsertMDIForm);
 }
 void docTrevlin::mnuhAddUserControl_Click() {
-  VBComponentInsert(3041);
+  VBComponentInsert(control_id::kInsertUserControl);
 }
 void docTrevlin::mnuhAddPropertyPage_Click() {
-  VBComponentInsert(3042);
+  VBComponentInsert(control_id::kInsertPropertyPage);
 }
 void docTrevlin::mnuhAddUserDocument_Click() {
-  VBComponentInsert(3044);
+  VBComponentInsert(control_id::kInsertUserDocument);
 }
 
 // Silent continue.

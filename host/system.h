@@ -6,23 +6,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/fwd.h"
+#include "host/message_box.h"
 #include "host/window_handle.h"
 
 namespace trevlin::host {
-
-// Message box styles and answers.
-inline constexpr int32_t vbOKOnly = 0;
-inline constexpr int32_t vbOKCancel = 1;
-inline constexpr int32_t vbYesNoCancel = 3;
-inline constexpr int32_t vbYesNo = 4;
-inline constexpr int32_t vbQuestion = 32;
-inline constexpr int32_t vbExclamation = 48;
-inline constexpr int32_t vbOK = 1;
-inline constexpr int32_t vbCancel = 2;
-inline constexpr int32_t vbYes = 6;
-inline constexpr int32_t vbNo = 7;
 
 // The common file dialog's record, in portable form. Strings are UTF-8; fileOffset and
 // fileExtension count bytes of file, so a host that works in UTF-16 converts them.
@@ -42,6 +32,16 @@ struct OpenFileName {
   std::string defExt;
 };
 
+// What the clipboard holds, in each of the formats it holds it in, so it can be put back as it
+// was. Format numbers are the host's own.
+struct ClipboardContents {
+  struct Format {
+    uint32_t id = 0;
+    std::string data;
+  };
+  std::vector<Format> formats;
+};
+
 class System : public Object {
  public:
   // A modal box; an empty title shows the add-in's default title. Returns the answer (vbOK ...).
@@ -52,6 +52,10 @@ class System : public Object {
   // The window that has the focus, as the dialogs' owner.
   virtual WindowHandle GetActiveWindow() = 0;
   virtual void ClipboardClear() = 0;
+  // A copy of what the clipboard holds now; empty when it holds nothing it can copy.
+  virtual ClipboardContents ClipboardSave() = 0;
+  // Puts saved contents back in place of what the clipboard holds (empty contents empty it).
+  virtual void ClipboardRestore(const ClipboardContents& contents) = 0;
   // A string of the add-in's string table; an id not there raises 5.
   virtual std::string LoadResString(int32_t id) = 0;
   // Suspends (false) or resumes (true) a window's repainting.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/fwd.h"
+#include "host/variant.h"
 
 namespace trevlin::host {
 
@@ -64,12 +65,10 @@ class Properties : public Object {
   virtual Ref<Property> Item(std::string_view name) = 0;
 };
 
-// A property value is handed over in its text form, as the editor converts a Variant to a
-// String ("True" and "False" for booleans).
 class Property : public Object {
  public:
   virtual std::string Name() = 0;
-  virtual std::string Value() = 0;
+  virtual Variant Value() = 0;
 };
 
 }  // namespace trevlin::host

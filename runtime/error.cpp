@@ -7,8 +7,9 @@
 namespace trevlin {
 
 std::string_view StandardDescription(int32_t number) {
-  static constexpr std::array<std::pair<int32_t, std::string_view>, 25> kTexts{{
+  static constexpr std::array<std::pair<int32_t, std::string_view>, 27> kTexts{{
       {err::kInvalidCall, "Invalid procedure call or argument"},
+      {err::kOutOfMemory, "Out of memory"},
       {err::kSubscriptOutOfRange, "Subscript out of range"},
       {err::kTypeMismatch, "Type mismatch"},
       {err::kProcNotDefined, "Sub or Function not defined"},
@@ -26,6 +27,7 @@ std::string_view StandardDescription(int32_t number) {
       {err::kAutomation, "Automation error"},
       {err::kInvalidPropertyValue, "Invalid property value"},
       {err::kCannotCreateObject, "ActiveX component can't create object"},
+      {err::kArgumentNotOptional, "Argument not optional"},
       {err::kWrongArguments, "Wrong number of arguments or invalid property assignment"},
       {err::kDuplicateKey, "This key is already associated with an element of this collection"},
       {err::kIndexOutOfBounds, "Index out of bounds"},

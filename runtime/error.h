@@ -10,7 +10,8 @@ namespace trevlin {
 
 // The error numbers that a user of the editor knows from its run-time errors.
 namespace err {
-inline constexpr int32_t kInvalidCall = 5;          // Invalid procedure call or argument
+inline constexpr int32_t kInvalidCall = 5;  // Invalid procedure call or argument
+inline constexpr int32_t kOutOfMemory = 7;
 inline constexpr int32_t kSubscriptOutOfRange = 9;  // Subscript out of range
 inline constexpr int32_t kTypeMismatch = 13;
 inline constexpr int32_t kProcNotDefined = 35;  // Sub or Function not defined
@@ -28,6 +29,7 @@ inline constexpr int32_t kNotSupported = 438;
 inline constexpr int32_t kAutomation = 440;
 inline constexpr int32_t kInvalidPropertyValue = 380;
 inline constexpr int32_t kCannotCreateObject = 429;  // ActiveX component can't create object
+inline constexpr int32_t kArgumentNotOptional = 449;
 inline constexpr int32_t kWrongArguments = 450;
 inline constexpr int32_t kDuplicateKey = 457;
 inline constexpr int32_t kIndexOutOfBounds = 35600;

@@ -1,10 +1,10 @@
 // Showing boxes and dialogs at the shell's prompt and reading the user's answers.
 #include "tools/shell_prompts.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
+#include "host/message_box.h"
 #include "runtime/text.h"
 #include "sim/scenario/scenario_parser.h"
 
@@ -12,25 +12,9 @@ namespace trevlin::tools {
 
 namespace {
 
-struct NamedAnswer {
-  std::string_view name;
-  int32_t value;
-};
-
-// The MsgBox return values.
-constexpr std::array<NamedAnswer, 7> kAnswers{{
-    {"OK", 1},
-    {"Cancel", 2},
-    {"Abort", 3},
-    {"Retry", 4},
-    {"Ignore", 5},
-    {"Yes", 6},
-    {"No", 7},
-}};
-
 std::string ButtonNames(int32_t style) {
   std::string names;
-  for (const int32_t button : sim::ScriptedUser::Buttons(style)) {
+  for (const int32_t button : host::MsgBoxButtons(style)) {
     if (!names.empty()) names += "/";
     names += AnswerName(button);
   }
@@ -66,9 +50,8 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 std::string AnswerName(int32_t answer) {
-  for (const NamedAnswer& named : kAnswers) {
-    if (named.value == answer) return std::string(named.name);
-  }
+  const std::string_view name = host::MsgBoxAnswerName(answer);
+  if (!name.empty()) return std::string(name);
   return "answer " + std::to_string(answer);
 }
 
@@ -78,7 +61,7 @@ std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style) {
   if (typed.empty()) return std::nullopt;
   std::optional<int32_t> found;
   int prefixes = 0;
-  for (const int32_t button : sim::ScriptedUser::Buttons(style)) {
+  for (const int32_t button : host::MsgBoxButtons(style)) {
     const std::string name = AnswerName(button);
     if (EqualsIgnoreCase(name, typed)) return button;
     if (typed.size() < name.size() && EqualsIgnoreCase(name.substr(0, typed.size()), typed)) {

@@ -33,17 +33,6 @@ std::string_view DocumentImage(std::string_view name) {
   return "Object";
 }
 
-// A property value as the editor's CBool reads it: "True" or a number other than zero.
-bool AsBoolean(std::string_view value) {
-  if (EqualsIgnoreCase(value, "True")) return true;
-  if (EqualsIgnoreCase(value, "False")) return false;
-  try {
-    return std::stod(std::string(value)) != 0.0;
-  } catch (const std::exception&) {
-    Raise(err::kTypeMismatch);
-  }
-}
-
 bool IsHostFolder(std::string_view text) {
   return Like(text, "* Objects");
 }
@@ -79,8 +68,8 @@ bool docTrevlin::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
         break;
       case host::vbext_ct_VBForm:
         folder = kFolderForms;
-        image = AsBoolean(rVBComponent->Properties()->Item("MDIChild")->Value()) ? "MDIChildForm"
-                                                                                 : "Forms";
+        image = host::CBool(rVBComponent->Properties()->Item("MDIChild")->Value()) ? "MDIChildForm"
+                                                                                   : "Forms";
         break;
       case host::vbext_ct_VBMDIForm:
         folder = kFolderForms;

@@ -183,13 +183,13 @@ std::string SimProperty::Name() {
   return name_;
 }
 
-std::string SimProperty::Value() {
+host::Variant SimProperty::Value() {
   Enter("Value");
   if (!component_->alive()) {
     Raise(err::kAutomation, kEditorSource, "The object has been removed from the editor");
   }
   if (name_ == "Name") return component_->name();
-  return component_->mdiChild() ? "True" : "False";
+  return component_->mdiChild();
 }
 
 }  // namespace trevlin::sim

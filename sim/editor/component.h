@@ -100,7 +100,7 @@ class SimProperty : public host::Property, public ModelObject {
  public:
   SimProperty(EditorModel& model, std::shared_ptr<SimComponent> component, std::string name);
   std::string Name() override;
-  std::string Value() override;
+  host::Variant Value() override;
 
  private:
   std::shared_ptr<SimComponent> component_;

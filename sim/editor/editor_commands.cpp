@@ -1,6 +1,7 @@
 // What each of the editor's commands does to the projects, components and windows.
 #include "sim/editor/editor_commands.h"
 
+#include "host/file_dialog_flags.h"
 #include "runtime/text.h"
 #include "sim/editor/code_module.h"
 #include "sim/editor/code_pane.h"
@@ -143,7 +144,7 @@ bool EditorCommands::ExportBeforeRemoving(SimComponent& component) {
   record.initialDir = system_.CurrentDirectory();
   record.title = "Export File";
   record.filter = std::string("All Files (*.*)") + '\0' + "*.*" + '\0' + '\0';
-  record.flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_EXPLORER;
+  record.flags = host::OFN_OVERWRITEPROMPT | host::OFN_PATHMUSTEXIST | host::OFN_EXPLORER;
   if (!system_.GetSaveFileName(record)) return false;
   try {
     component.WriteFile(record.file.substr(0, record.file.find('\0')));

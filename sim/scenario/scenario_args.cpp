@@ -3,7 +3,9 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
+#include "host/message_box.h"
 #include "sim/scenario/scenario_context.h"
 
 namespace trevlin::sim {
@@ -109,18 +111,7 @@ ComponentKind ComponentKindArg(std::string_view name) {
 }
 
 int32_t AnswerArg(std::string_view name) {
-  static constexpr std::array<NamedValue, 7> kAnswers{{
-      {"OK", 1},
-      {"Cancel", 2},
-      {"Abort", 3},
-      {"Retry", 4},
-      {"Ignore", 5},
-      {"Yes", 6},
-      {"No", 7},
-  }};
-  for (const NamedValue& answer : kAnswers) {
-    if (answer.name == name) return answer.value;
-  }
+  if (const std::optional<int32_t> answer = host::MsgBoxAnswerOf(name)) return *answer;
   Fail("unknown answer \"" + std::string(name) +
        "\" (answers: OK Cancel Abort Retry Ignore Yes No)");
 }

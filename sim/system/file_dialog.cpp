@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/file_dialog_flags.h"
 #include "runtime/text_utf8.h"
 #include "sim/files/utf8_path.h"
 #include "sim/system/sim_system.h"
@@ -73,8 +74,8 @@ bool SimSystem::ShowFileDialog(host::OpenFileName& record, bool save) {
                                               record.flags,
                                               {},
                                               false});
-  const bool multiple = !save && (record.flags & OFN_ALLOWMULTISELECT);
-  const bool explorer = record.flags & OFN_EXPLORER;
+  const bool multiple = !save && (record.flags & host::OFN_ALLOWMULTISELECT);
+  const bool explorer = record.flags & host::OFN_EXPLORER;
   const std::string base = record.initialDir.empty() ? currentDirectory_ : record.initialDir;
   const auto cancel = [&] {
     user_.CloseDialog({}, false);
@@ -116,12 +117,12 @@ bool SimSystem::ShowFileDialog(host::OpenFileName& record, bool save) {
       return cancel();
     }
 
-    const bool mustExist = !save && (record.flags & OFN_FILEMUSTEXIST);
+    const bool mustExist = !save && (record.flags & host::OFN_FILEMUSTEXIST);
     bool refused = false;
     for (std::size_t i = 0; i < choice.paths.size() && !refused; ++i) {
       const fs::path file = PathFromUtf8(choice.paths[i]);
       std::error_code ec;
-      if (((record.flags & OFN_PATHMUSTEXIST) != 0 || mustExist) &&
+      if (((record.flags & host::OFN_PATHMUSTEXIST) != 0 || mustExist) &&
           !fs::is_directory(PathFromUtf8(choice.folder), ec)) {
         user_.Acknowledge(choice.paths[i] + "\nPath does not exist.\nCheck the path and try again.",
                           host::vbExclamation, shownTitle);
@@ -130,7 +131,7 @@ bool SimSystem::ShowFileDialog(host::OpenFileName& record, bool save) {
         user_.Acknowledge(choice.names[i] + "\nFile not found.\nCheck the file name and try again.",
                           host::vbExclamation, shownTitle);
         refused = true;
-      } else if (save && (record.flags & OFN_OVERWRITEPROMPT) && fs::exists(file, ec)) {
+      } else if (save && (record.flags & host::OFN_OVERWRITEPROMPT) && fs::exists(file, ec)) {
         const int32_t answer =
             user_.AnswerBox(choice.names[i] + " already exists.\nDo you want to replace it?",
                             host::vbYesNo | host::vbExclamation, "Confirm Save As");

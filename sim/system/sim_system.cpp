@@ -10,7 +10,9 @@ namespace trevlin::sim {
 
 namespace {
 constexpr std::string_view kType = "System";
-}
+// The one format of the simulated clipboard: text.
+constexpr uint32_t kClipboardText = 1;
+}  // namespace
 
 SimSystem::SimSystem(FaultInjector& faults, VirtualClock& clock, ScriptedUser& user)
     : faults_(faults),
@@ -33,6 +35,21 @@ host::WindowHandle SimSystem::GetActiveWindow() {
 void SimSystem::ClipboardClear() {
   faults_.Check(kType, "ClipboardClear");
   clipboard_.clear();
+}
+
+host::ClipboardContents SimSystem::ClipboardSave() {
+  faults_.Check(kType, "ClipboardSave");
+  host::ClipboardContents contents;
+  if (!clipboard_.empty()) contents.formats.push_back({kClipboardText, clipboard_});
+  return contents;
+}
+
+void SimSystem::ClipboardRestore(const host::ClipboardContents& contents) {
+  faults_.Check(kType, "ClipboardRestore");
+  clipboard_.clear();
+  for (const host::ClipboardContents::Format& format : contents.formats) {
+    if (format.id == kClipboardText) clipboard_ = format.data;
+  }
 }
 
 std::string SimSystem::LoadResString(int32_t id) {

@@ -19,13 +19,6 @@
 
 namespace trevlin::sim {
 
-// The dialog flags that the simulated dialogs act on.
-inline constexpr int32_t OFN_OVERWRITEPROMPT = 0x2;
-inline constexpr int32_t OFN_ALLOWMULTISELECT = 0x200;
-inline constexpr int32_t OFN_PATHMUSTEXIST = 0x800;
-inline constexpr int32_t OFN_FILEMUSTEXIST = 0x1000;
-inline constexpr int32_t OFN_EXPLORER = 0x80000;
-
 // The source of the errors raised by the system services: they stand for the language
 // runtime's own file statements, whose errors carry the add-in's name.
 inline constexpr std::string_view kSystemSource = "Trevlin";
@@ -41,6 +34,9 @@ class SimSystem : public host::System {
   bool GetSaveFileName(host::OpenFileName& record) override;
   host::WindowHandle GetActiveWindow() override;
   void ClipboardClear() override;
+  // The simulated clipboard holds text only, saved as one format.
+  host::ClipboardContents ClipboardSave() override;
+  void ClipboardRestore(const host::ClipboardContents& contents) override;
   std::string LoadResString(int32_t id) override;
   void SetRedraw(host::WindowHandle window, bool redraw) override;
   std::string CurrentDirectory() override;

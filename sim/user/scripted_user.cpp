@@ -12,7 +12,7 @@ namespace trevlin::sim {
 namespace {
 
 bool FitsButtons(int32_t answer, int32_t style) {
-  const std::vector<int32_t> buttons = ScriptedUser::Buttons(style);
+  const std::vector<int32_t> buttons = host::MsgBoxButtons(style);
   return std::find(buttons.begin(), buttons.end(), answer) != buttons.end();
 }
 
@@ -21,26 +21,6 @@ std::string Quoted(const std::string& text) {
 }
 
 }  // namespace
-
-std::vector<int32_t> ScriptedUser::Buttons(int32_t style) {
-  constexpr int32_t vbAbort = 3, vbRetry = 4, vbIgnore = 5;
-  switch (style & 0xF) {
-    case host::vbOKOnly:
-      return {host::vbOK};
-    case host::vbOKCancel:
-      return {host::vbOK, host::vbCancel};
-    case 2:
-      return {vbAbort, vbRetry, vbIgnore};
-    case host::vbYesNoCancel:
-      return {host::vbYes, host::vbNo, host::vbCancel};
-    case host::vbYesNo:
-      return {host::vbYes, host::vbNo};
-    case 5:
-      return {vbRetry, host::vbCancel};
-    default:
-      return {};
-  }
-}
 
 void ScriptedUser::QueueAnswer(int32_t vbAnswer) {
   answers_.push_back(vbAnswer);

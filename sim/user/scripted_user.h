@@ -38,9 +38,6 @@ class ScriptedUser {
   using BoxAsker = std::function<std::optional<int32_t>(const BoxRecord& box)>;
   using DialogAsker = std::function<std::optional<Choice>(const DialogRecord& dialog)>;
 
-  // The answers a box of that style can give, in the order of its buttons (the low four bits).
-  static std::vector<int32_t> Buttons(int32_t style);
-
   // The answer (vbOK, vbYes ...) to the next box that asks.
   void QueueAnswer(int32_t vbAnswer);
   // The next dialog's choice: one file, or several for a dialog that allows them. A name without

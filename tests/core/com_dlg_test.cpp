@@ -12,10 +12,6 @@ namespace trevlin::testing {
 namespace {
 
 using commands::ComDlg;
-using commands::OFN_ALLOWMULTISELECT;
-using commands::OFN_EXPLORER;
-using commands::OFN_HIDEREADONLY;
-using commands::OFN_LONGNAMES;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -63,7 +59,8 @@ class ComDlgTest : public ::testing::Test {
 
 TEST_F(ComDlgTest, ANewDialogHasTheExplorerFlagsAndNothingElse) {
   EXPECT_EQ(dialog.Record().flags, 0x280004);
-  EXPECT_EQ(dialog.Record().flags, OFN_EXPLORER | OFN_LONGNAMES | OFN_HIDEREADONLY);
+  EXPECT_EQ(dialog.Record().flags,
+            host::OFN_EXPLORER | host::OFN_LONGNAMES | host::OFN_HIDEREADONLY);
   EXPECT_EQ(dialog.FilterIndex(), 0);
   EXPECT_EQ(dialog.Filter(), "");
   EXPECT_EQ(dialog.FileName(), "");
@@ -123,7 +120,7 @@ TEST_F(ComDlgTest, AMultipleSelectionGetsTheLargeBuffer) {
   ASSERT_EQ(system.shown.size(), 1u);
   EXPECT_EQ(system.shown[0].maxFile, 13001);
   EXPECT_EQ(system.shown[0].file, std::string(13000, '\0'));
-  EXPECT_EQ(system.shown[0].flags & OFN_ALLOWMULTISELECT, OFN_ALLOWMULTISELECT);
+  EXPECT_EQ(system.shown[0].flags & host::OFN_ALLOWMULTISELECT, host::OFN_ALLOWMULTISELECT);
 }
 
 struct FlagCase {

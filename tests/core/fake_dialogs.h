@@ -41,6 +41,8 @@ class FakeDialogs : public host::System {
 
   int32_t MsgBox(std::string_view, int32_t, std::string_view) override { Unused(); }
   void ClipboardClear() override { Unused(); }
+  host::ClipboardContents ClipboardSave() override { Unused(); }
+  void ClipboardRestore(const host::ClipboardContents&) override { Unused(); }
   std::string LoadResString(int32_t) override { Unused(); }
   void SetRedraw(host::WindowHandle, bool) override { Unused(); }
   std::string CurrentDirectory() override { Unused(); }

@@ -79,7 +79,7 @@ TEST_F(ComponentsTest, NamesFollowRenamingAndRefuseClashes) {
   editor.RenameComponent(form, "frmLogin");
   EXPECT_EQ(form->Name(), "frmLogin");
   EXPECT_EQ(form->DesignerWindow()->Caption(), "frmLogin (UserForm)");
-  EXPECT_EQ(form->Properties()->Item("name")->Value(), "frmLogin");
+  EXPECT_EQ(form->Properties()->Item("name")->Value(), host::Variant(std::string("frmLogin")));
   // The designer block names the form too.
   EXPECT_NE(form->ToFile().header[1].find("} frmLogin"), std::string::npos);
   EXPECT_EQ(RaisedNumber([&] { editor.RenameComponent(form, "MAIN"); }), 5);
@@ -94,11 +94,11 @@ TEST_F(ComponentsTest, AVBFormHasTheMDIChildProperty) {
   const Ref<SimComponent> form = editor.AddComponent(project, host::vbext_ct_VBForm);
   const Ref<host::Property> mdiChild = form->Properties()->Item("MDIChild");
   EXPECT_EQ(mdiChild->Name(), "MDIChild");
-  EXPECT_EQ(mdiChild->Value(), "False");
+  EXPECT_EQ(mdiChild->Value(), host::Variant(false));
   editor.SetMDIChild(form, true);
-  EXPECT_EQ(mdiChild->Value(), "True");
+  EXPECT_EQ(mdiChild->Value(), host::Variant(true));
   editor.SetMDIChild(form, false);
-  EXPECT_EQ(mdiChild->Value(), "False");
+  EXPECT_EQ(mdiChild->Value(), host::Variant(false));
 
   const Ref<SimComponent> module = editor.AddComponent(project, host::vbext_ct_StdModule);
   EXPECT_EQ(RaisedNumber([&] { module->Properties()->Item("MDIChild"); }), 9);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/file_dialog_flags.h"
 #include "host/system.h"
 #include "sim/files/utf8_path.h"
 #include "sim/system/sim_system.h"
@@ -201,7 +202,7 @@ class DialogTest : public SystemTest {
     record.title = "Import";
     record.filter = std::string("VBA files\0*.bas;*.cls;*.frm\0", 28) + '\0';
     record.initialDir = PathToUtf8(folder.path());
-    record.flags = flags | OFN_EXPLORER;
+    record.flags = flags | host::OFN_EXPLORER;
     record.maxFile = maxFile;
     record.file = proposed;
     record.file.append(static_cast<std::size_t>(maxFile - 1) - proposed.size(), '\0');
@@ -215,7 +216,7 @@ class DialogTest : public SystemTest {
 TEST_F(DialogTest, ASingleFileFillsPathOffsetsAndTitle) {
   folder.Write("Module1.bas", "x");
   user.QueueChoice({"Module1.bas"});
-  host::OpenFileName record = Record(OFN_FILEMUSTEXIST, "Proposed.bas");
+  host::OpenFileName record = Record(host::OFN_FILEMUSTEXIST, "Proposed.bas");
   ASSERT_TRUE(system.GetOpenFileName(record)) << ::testing::PrintToString(user.Unanswered());
 
   const std::string path = In("Module1.bas");
@@ -234,7 +235,7 @@ TEST_F(DialogTest, ASingleFileFillsPathOffsetsAndTitle) {
   EXPECT_EQ(dialog.proposedName, "Proposed.bas");
   EXPECT_EQ(dialog.initialDir, PathToUtf8(folder.path()));
   EXPECT_EQ(dialog.filter, record.filter);
-  EXPECT_EQ(dialog.flags, OFN_FILEMUSTEXIST | OFN_EXPLORER);
+  EXPECT_EQ(dialog.flags, host::OFN_FILEMUSTEXIST | host::OFN_EXPLORER);
   EXPECT_TRUE(dialog.confirmed);
   EXPECT_THAT(dialog.files, ElementsAre(path));
 }
@@ -277,7 +278,7 @@ TEST_F(DialogTest, TheDefaultExtensionAndTheExtensionOffsetFollowTheDialog) {
 
 TEST_F(DialogTest, SeveralFilesComeAsTheFolderThenTheNames) {
   user.QueueChoice({"A.bas", "Ünïcode.cls"});
-  host::OpenFileName record = Record(OFN_ALLOWMULTISELECT, "", 13001);
+  host::OpenFileName record = Record(host::OFN_ALLOWMULTISELECT, "", 13001);
   ASSERT_TRUE(system.GetOpenFileName(record));
   const std::string dir = PathToUtf8(folder.path());
   const std::string expected = dir + '\0' + "A.bas" + '\0' + "Ünïcode.cls" + '\0' + '\0';
@@ -290,8 +291,8 @@ TEST_F(DialogTest, SeveralFilesComeAsTheFolderThenTheNames) {
 
 TEST_F(DialogTest, SeveralFilesWithoutTheExplorerStyleAreSeparatedByBlanks) {
   user.QueueChoice({"A.bas", "B.bas"});
-  host::OpenFileName record = Record(OFN_ALLOWMULTISELECT, "", 13001);
-  record.flags &= ~OFN_EXPLORER;
+  host::OpenFileName record = Record(host::OFN_ALLOWMULTISELECT, "", 13001);
+  record.flags &= ~host::OFN_EXPLORER;
   ASSERT_TRUE(system.GetOpenFileName(record));
   EXPECT_EQ(UpToNul(record.file), PathToUtf8(folder.path()) + " A.bas B.bas");
 }
@@ -302,7 +303,7 @@ TEST_F(DialogTest, ChoicesNoUserCouldMakeAreRefusedAndCancel) {
   user.QueueChoice({"A.bas", In("sub/B.bas")});  // from two folders
   host::OpenFileName single = Record(0);
   EXPECT_FALSE(system.GetOpenFileName(single));
-  host::OpenFileName multiple = Record(OFN_ALLOWMULTISELECT, "", 13001);
+  host::OpenFileName multiple = Record(host::OFN_ALLOWMULTISELECT, "", 13001);
   EXPECT_FALSE(system.GetOpenFileName(multiple));
   ASSERT_EQ(user.Unanswered().size(), 2u);
   EXPECT_THAT(user.Unanswered()[0], HasSubstr("takes one file"));
@@ -324,7 +325,7 @@ TEST_F(DialogTest, AMissingFileIsRefusedWithABoxAndTheUserChoosesAgain) {
   folder.Write("Real.bas", "x");
   user.QueueChoice({"Missing.bas"});
   user.QueueChoice({"Real.bas"});
-  host::OpenFileName record = Record(OFN_FILEMUSTEXIST);
+  host::OpenFileName record = Record(host::OFN_FILEMUSTEXIST);
   ASSERT_TRUE(system.GetOpenFileName(record));
   EXPECT_EQ(UpToNul(record.file), In("Real.bas"));
   ASSERT_EQ(user.boxes().size(), 1u);
@@ -335,7 +336,7 @@ TEST_F(DialogTest, AMissingFileIsRefusedWithABoxAndTheUserChoosesAgain) {
 
 TEST_F(DialogTest, AMissingFolderIsRefusedWhenThePathMustExist) {
   user.QueueChoice({In("none/Export.bas")});
-  host::OpenFileName record = Record(OFN_PATHMUSTEXIST);
+  host::OpenFileName record = Record(host::OFN_PATHMUSTEXIST);
   EXPECT_FALSE(system.GetSaveFileName(record));
   ASSERT_EQ(user.boxes().size(), 1u);
   EXPECT_THAT(user.boxes()[0].prompt, HasSubstr("Path does not exist."));
@@ -348,7 +349,7 @@ TEST_F(DialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   user.QueueAnswer(host::vbNo);
   user.QueueChoice({"Module1.bas"});
   user.QueueAnswer(host::vbYes);
-  host::OpenFileName record = Record(OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+  host::OpenFileName record = Record(host::OFN_OVERWRITEPROMPT | host::OFN_PATHMUSTEXIST);
   ASSERT_TRUE(system.GetSaveFileName(record));
   EXPECT_EQ(UpToNul(record.file), In("Module1.bas"));
   ASSERT_EQ(user.boxes().size(), 2u);
@@ -360,7 +361,7 @@ TEST_F(DialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
 TEST_F(DialogTest, AnUnansweredReplaceBoxCancelsTheDialogOnce) {
   folder.Write("Module1.bas", "x");
   user.QueueChoice({"Module1.bas"});
-  host::OpenFileName record = Record(OFN_OVERWRITEPROMPT);
+  host::OpenFileName record = Record(host::OFN_OVERWRITEPROMPT);
   EXPECT_FALSE(system.GetSaveFileName(record));
   ASSERT_EQ(user.Unanswered().size(), 1u);
   EXPECT_THAT(user.Unanswered()[0], HasSubstr("already exists"));

@@ -75,14 +75,14 @@ TEST_F(UserAskersTest, ADialogWithNothingQueuedTakesTheAskersChoiceOrCancel) {
   EXPECT_THAT(asked, ElementsAre("dialog Import File", "dialog Import File", "dialog Import File"));
 }
 
-TEST(UserButtons, EachStyleHasItsButtonsInOrder) {
-  EXPECT_THAT(ScriptedUser::Buttons(host::vbOKOnly | host::vbExclamation), ElementsAre(1));
-  EXPECT_THAT(ScriptedUser::Buttons(host::vbOKCancel), ElementsAre(1, 2));
-  EXPECT_THAT(ScriptedUser::Buttons(2), ElementsAre(3, 4, 5));
-  EXPECT_THAT(ScriptedUser::Buttons(host::vbYesNoCancel | host::vbQuestion), ElementsAre(6, 7, 2));
-  EXPECT_THAT(ScriptedUser::Buttons(host::vbYesNo), ElementsAre(6, 7));
-  EXPECT_THAT(ScriptedUser::Buttons(5), ElementsAre(4, 2));
-  EXPECT_THAT(ScriptedUser::Buttons(6), IsEmpty());
+TEST(MsgBoxButtons, EachStyleHasItsButtonsInOrder) {
+  EXPECT_THAT(host::MsgBoxButtons(host::vbOKOnly | host::vbExclamation), ElementsAre(1));
+  EXPECT_THAT(host::MsgBoxButtons(host::vbOKCancel), ElementsAre(1, 2));
+  EXPECT_THAT(host::MsgBoxButtons(2), ElementsAre(3, 4, 5));
+  EXPECT_THAT(host::MsgBoxButtons(host::vbYesNoCancel | host::vbQuestion), ElementsAre(6, 7, 2));
+  EXPECT_THAT(host::MsgBoxButtons(host::vbYesNo), ElementsAre(6, 7));
+  EXPECT_THAT(host::MsgBoxButtons(5), ElementsAre(4, 2));
+  EXPECT_THAT(host::MsgBoxButtons(6), IsEmpty());
 }
 
 }  // namespace
