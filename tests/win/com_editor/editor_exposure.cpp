@@ -2,6 +2,8 @@
 // connection point of the command-bar events.
 #include "tests/win/com_editor/editor_exposure.h"
 
+#include <algorithm>
+
 #include "runtime/hresult.h"
 #include "tests/win/com_editor/exposed_object.h"
 #include "win/adapter/editor_interfaces.h"
@@ -33,7 +35,7 @@ class Enumerator : public ComClass<Enumerator, IEnumVARIANT> {
     return given == count ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-    next_ = std::min(items_.size(), next_ + count);
+    next_ = std::min<size_t>(items_.size(), next_ + count);
     return next_ < items_.size() ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Reset() override {
