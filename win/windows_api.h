@@ -10,12 +10,12 @@
 #define NOMINMAX
 #endif
 
-#include <windows.h>
+#include <commdlg.h>
+#include <ocidl.h>
 #include <ole2.h>
 #include <oleauto.h>
 #include <olectl.h>
-#include <ocidl.h>
-#include <commdlg.h>
+#include <windows.h>
 
 #undef DeleteFile
 #undef MoveFile

@@ -164,7 +164,8 @@ inline const std::vector<MemberCase>& MemberCases() {
       // Code modules.
       {"CountOfLines and CountOfDeclarationLines",
        [](V v) {
-         return Text(Module1(v)->CountOfLines()) + " " + Text(Module1(v)->CountOfDeclarationLines());
+         return Text(Module1(v)->CountOfLines()) + " " +
+                Text(Module1(v)->CountOfDeclarationLines());
        },
        "10 2"},
       {"Lines", [](V v) { return Module1(v)->Lines(1, 2); }, "Option Explicit\r\nDim x As Long"},
@@ -220,7 +221,8 @@ inline const std::vector<MemberCase>& MemberCases() {
          return m->Lines(1, m->CountOfLines());
        },
        "Option Explicit\r\nSub Hello()\r\nEnd Sub"},
-      {"InsertLines out of range", [](V v) {
+      {"InsertLines out of range",
+       [](V v) {
          Module1(v)->InsertLines(99, "x");
          return std::string("inserted");
        },
@@ -276,8 +278,7 @@ inline const std::vector<MemberCase>& MemberCases() {
        },
        "error 429 VBE: ActiveX component can't create object: No.Such"},
       // Command bars.
-      {"CommandBars.Item", [](V v) { return v.CommandBars()->Item("add-ins")->Name(); },
-       "Add-Ins"},
+      {"CommandBars.Item", [](V v) { return v.CommandBars()->Item("add-ins")->Name(); }, "Add-Ins"},
       {"CommandBars.Item of no bar", [](V v) { return Text(v.CommandBars()->Item("Nope")); },
        "error 5 VBE: No command bar named Nope"},
       {"CommandBars.Add",
@@ -336,7 +337,8 @@ inline const std::vector<MemberCase>& MemberCases() {
          return button->Caption();
        },
        "error -2147467259 VBE: The object has been removed from the editor"},
-      {"CopyFace of a button without a face", [](V v) {
+      {"CopyFace of a button without a face",
+       [](V v) {
          NewButton(v)->CopyFace();
          return std::string("copied");
        },
@@ -351,8 +353,7 @@ TYPED_TEST_P(ObjectModelContract, EveryMemberAnswersAsTheEditorDoes) {
   for (const contract::MemberCase& member : contract::MemberCases()) {
     TypeParam backend;
     Ref<host::VBE> vbe = backend.VBE();
-    EXPECT_EQ(contract::Outcome([&] { return member.call(*vbe); }), member.expected)
-        << member.name;
+    EXPECT_EQ(contract::Outcome([&] { return member.call(*vbe); }), member.expected) << member.name;
   }
 }
 
@@ -389,7 +390,8 @@ TYPED_TEST_P(ObjectModelContract, AnInjectedFaultReachesTheCaller) {
 TYPED_TEST_P(ObjectModelContract, CommandBarEventsCarryTheClickAndItsFlags) {
   TypeParam backend;
   Ref<host::VBE> vbe = backend.VBE();
-  Ref<host::CommandBarControl> insert = vbe->CommandBars()->FindControl(host::control_id::kInsertModule);
+  Ref<host::CommandBarControl> insert =
+      vbe->CommandBars()->FindControl(host::control_id::kInsertModule);
   std::vector<std::string> heard;
   Ref<host::CommandBarEvents> first = vbe->Events()->CommandBarEvents(insert);
   first->OnClick([&](const Ref<host::CommandBarControl>& control, bool& handled, bool& cancel) {
@@ -420,8 +422,7 @@ TYPED_TEST_P(ObjectModelContract, CommandBarEventsCarryTheClickAndItsFlags) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ObjectModelContract, EveryMemberAnswersAsTheEditorDoes,
-                            OneObjectIsTheSameObjectHoweverReached,
-                            AnInjectedFaultReachesTheCaller,
+                            OneObjectIsTheSameObjectHoweverReached, AnInjectedFaultReachesTheCaller,
                             CommandBarEventsCarryTheClickAndItsFlags);
 
 }  // namespace trevlin::testing

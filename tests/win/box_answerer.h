@@ -39,7 +39,8 @@ class BoxAnswerer {
     GetClassNameW(child, className, 16);
     if (lstrcmpiW(className, L"Static") != 0) return TRUE;
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
     auto& longest = *reinterpret_cast<std::wstring*>(found);
     if (text.size() > longest.size()) longest = text;
     return TRUE;

@@ -12,8 +12,7 @@ namespace trevlin::testing {
 
 class ComEditorBackend : public SimulatedEditorBackend {
  public:
-  ComEditorBackend()
-      : exposure(EditorExposure::Create()), exposed(exposure->Expose(editor.VBE())) {
+  ComEditorBackend() : exposure(EditorExposure::Create()), exposed(exposure->Expose(editor.VBE())) {
     vbe_ = objects.VBE(exposed.get());
   }
   Ref<host::VBE> VBE() { return vbe_; }

@@ -16,33 +16,49 @@ namespace trevlin::win {
 template <class T>
 Ref<T> Adapt(const std::shared_ptr<DispatchCache>& cache, ComPtr<IDispatch> object);
 
-template <> Ref<host::VBE> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::VBProjects> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::VBProject> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::References> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Reference> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::VBE> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::VBProjects> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::VBProject> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::References> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Reference> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::VBComponents> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::VBComponent> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Properties> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Property> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::CodeModule> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::CodePane> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Window> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Windows> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::AddIn> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::CommandBars> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::CommandBar> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Properties> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Property> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::CodeModule> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::CodePane> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Window> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Windows> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::AddIn> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::CommandBars> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::CommandBar> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::CommandBarControls> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::CommandBarControl> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <> Ref<host::Events> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<host::Events> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::CommandBarEvents> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 // Any other object (a designer, a tool window's document): identity and IDispatch only.
-template <> Ref<Object> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
+template <>
+Ref<Object> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 
 class Adapted {
  public:

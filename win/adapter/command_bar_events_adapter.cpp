@@ -27,8 +27,7 @@ class AdaptedEvents final : public host::Events, public Adapted {
 // handler's written back; nullptr when the argument is of another type.
 VARIANT_BOOL* BooleanReference(VARIANT& argument) {
   if (V_VT(&argument) == (VT_BYREF | VT_BOOL)) return V_BOOLREF(&argument);
-  if (V_VT(&argument) == (VT_BYREF | VT_VARIANT) &&
-      V_VT(V_VARIANTREF(&argument)) == VT_BOOL) {
+  if (V_VT(&argument) == (VT_BYREF | VT_VARIANT) && V_VT(V_VARIANTREF(&argument)) == VT_BOOL) {
     return &V_BOOL(V_VARIANTREF(&argument));
   }
   return nullptr;
@@ -67,8 +66,8 @@ class ClickSink : public ComClass<ClickSink, IDispatch> {
     }
     return result;
   }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* params,
-                                   VARIANT*, EXCEPINFO* exception, UINT* argError) override {
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
+                                   EXCEPINFO* exception, UINT* argError) override {
     if (dispid != kDispidClick) return DISP_E_MEMBERNOTFOUND;
     if (!params) return E_POINTER;
     if (params->cArgs != 3) return DISP_E_BADPARAMCOUNT;

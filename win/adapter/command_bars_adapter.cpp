@@ -86,9 +86,7 @@ class AdaptedCommandBarControl final : public host::CommandBarControl, public Ad
   int32_t Id() override { return late_.GetLong(kId); }
   int32_t Type() override { return late_.GetLong(kType); }
   std::string Caption() override { return late_.GetString(kCaption); }
-  void SetCaption(std::string_view caption) override {
-    late_.Put(kCaption, OwnedVariant(caption));
-  }
+  void SetCaption(std::string_view caption) override { late_.Put(kCaption, OwnedVariant(caption)); }
   bool Enabled() override { return late_.GetBool(kEnabled); }
   void SetEnabled(bool enabled) override { late_.Put(kEnabled, OwnedVariant(enabled)); }
   bool Visible() override { return late_.GetBool(kVisible); }
@@ -98,9 +96,7 @@ class AdaptedCommandBarControl final : public host::CommandBarControl, public Ad
   int32_t Style() override { return late_.GetLong(kStyle); }
   void SetStyle(int32_t style) override { late_.Put(kStyle, OwnedVariant(style)); }
   bool BeginGroup() override { return late_.GetBool(kBeginGroup); }
-  void SetBeginGroup(bool beginGroup) override {
-    late_.Put(kBeginGroup, OwnedVariant(beginGroup));
-  }
+  void SetBeginGroup(bool beginGroup) override { late_.Put(kBeginGroup, OwnedVariant(beginGroup)); }
   Ref<host::CommandBarControls> Controls() override {
     return Get<host::CommandBarControls>(kControls);
   }
@@ -124,8 +120,7 @@ Ref<host::CommandBar> Adapt(const std::shared_ptr<DispatchCache>& cache, ComPtr<
 template <>
 Ref<host::CommandBarControls> Adapt(const std::shared_ptr<DispatchCache>& cache,
                                     ComPtr<IDispatch> object) {
-  return MakeAdapted<AdaptedCommandBarControls, host::CommandBarControls>(cache,
-                                                                          std::move(object));
+  return MakeAdapted<AdaptedCommandBarControls, host::CommandBarControls>(cache, std::move(object));
 }
 template <>
 Ref<host::CommandBarControl> Adapt(const std::shared_ptr<DispatchCache>& cache,

@@ -52,9 +52,7 @@ class AdaptedComponent final : public host::VBComponent, public Adapted {
   Ref<host::Properties> Properties() override { return Get<host::Properties>(kProperties); }
   Ref<Object> Designer() override { return Get<Object>(kDesigner); }
   Ref<host::Window> DesignerWindow() override { return Get<host::Window>(kDesignerWindow); }
-  void Export(std::string_view fileName) override {
-    late_.Get(kExport, Arguments().Add(fileName));
-  }
+  void Export(std::string_view fileName) override { late_.Get(kExport, Arguments().Add(fileName)); }
 };
 
 class AdaptedProperties final : public host::Properties, public Adapted {
@@ -86,7 +84,8 @@ host::Variant ValueOfVariant(const std::shared_ptr<DispatchCache>& cache, const 
     case VT_INT:
     case VT_UINT: {
       OwnedVariant wide;
-      if (FAILED(VariantChangeType(wide.get(), const_cast<VARIANT*>(&value), 0, VT_I8))) Raise(err::kTypeMismatch);
+      if (FAILED(VariantChangeType(wide.get(), const_cast<VARIANT*>(&value), 0, VT_I8)))
+        Raise(err::kTypeMismatch);
       return static_cast<int64_t>(V_I8(wide.get()));
     }
     case VT_BSTR:
@@ -96,7 +95,8 @@ host::Variant ValueOfVariant(const std::shared_ptr<DispatchCache>& cache, const 
       return Ref<Object>(Adapt<Object>(cache, ObjectOfVariant(value)));
     default: {
       OwnedVariant real;
-      if (FAILED(VariantChangeType(real.get(), const_cast<VARIANT*>(&value), 0, VT_R8))) Raise(err::kTypeMismatch);
+      if (FAILED(VariantChangeType(real.get(), const_cast<VARIANT*>(&value), 0, VT_R8)))
+        Raise(err::kTypeMismatch);
       return V_R8(real.get());
     }
   }

@@ -128,9 +128,9 @@ std::vector<ComPtr<IDispatch>> LateBound::Enumerate() const {
   OwnedVariant result;
   EXCEPINFO info{};
   cache_->CountCall();
-  HRESULT hr = object_->Invoke(DISPID_NEWENUM, IID_NULL, LOCALE_USER_DEFAULT,
-                               DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.get(), &info,
-                               nullptr);
+  HRESULT hr =
+      object_->Invoke(DISPID_NEWENUM, IID_NULL, LOCALE_USER_DEFAULT,
+                      DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.get(), &info, nullptr);
   if (FAILED(hr)) RaiseFailedCall(hr, &info, Utf8FromUtf16(kNewEnum.name));
   IUnknown* unknown = result.type() == VT_UNKNOWN    ? V_UNKNOWN(result.get())
                       : result.type() == VT_DISPATCH ? V_DISPATCH(result.get())
@@ -159,21 +159,24 @@ std::vector<ComPtr<IDispatch>> LateBound::Enumerate() const {
 int32_t LongOfVariant(const VARIANT& value) {
   if (V_VT(&value) == VT_I4) return V_I4(&value);
   OwnedVariant converted;
-  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_I4))) Raise(err::kTypeMismatch);
+  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_I4)))
+    Raise(err::kTypeMismatch);
   return V_I4(converted.get());
 }
 
 bool BoolOfVariant(const VARIANT& value) {
   if (V_VT(&value) == VT_BOOL) return V_BOOL(&value) != VARIANT_FALSE;
   OwnedVariant converted;
-  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_BOOL))) Raise(err::kTypeMismatch);
+  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_BOOL)))
+    Raise(err::kTypeMismatch);
   return V_BOOL(converted.get()) != VARIANT_FALSE;
 }
 
 std::string StringOfVariant(const VARIANT& value) {
   if (V_VT(&value) == VT_BSTR) return Utf8FromBstr(V_BSTR(&value));
   OwnedVariant converted;
-  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_BSTR))) Raise(err::kTypeMismatch);
+  if (FAILED(VariantChangeType(converted.get(), const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+    Raise(err::kTypeMismatch);
   return Utf8FromBstr(V_BSTR(converted.get()));
 }
 

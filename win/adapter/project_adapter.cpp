@@ -36,9 +36,7 @@ class AdaptedProject final : public host::VBProject, public Adapted {
   std::string Name() override { return late_.GetString(kName); }
   std::string FileName() override { return late_.GetString(kFileName); }
   int32_t Protection() override { return late_.GetLong(kProtection); }
-  Ref<host::VBComponents> VBComponents() override {
-    return Get<host::VBComponents>(kVBComponents);
-  }
+  Ref<host::VBComponents> VBComponents() override { return Get<host::VBComponents>(kVBComponents); }
   Ref<host::References> References() override { return Get<host::References>(kReferences); }
 };
 

@@ -24,9 +24,7 @@ class AdaptedVBE final : public host::VBE, public Adapted {
   const void* Identity() const override { return late_.identity(); }
 
   Ref<host::VBProjects> VBProjects() override { return Get<host::VBProjects>(kVBProjects); }
-  Ref<host::VBProject> ActiveVBProject() override {
-    return Get<host::VBProject>(kActiveVBProject);
-  }
+  Ref<host::VBProject> ActiveVBProject() override { return Get<host::VBProject>(kActiveVBProject); }
   void SetActiveVBProject(const Ref<host::VBProject>& project) override {
     late_.PutRef(kActiveVBProject, OwnedVariant(DispatchOf(project.get())));
   }

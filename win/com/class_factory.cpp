@@ -31,8 +31,8 @@ class ClassFactory : public ComClass<ClassFactory, IClassFactory> {
 
 }  // namespace
 
-HRESULT GetClassObjectFromTable(std::span<const CreatableClass> classes, REFCLSID clsid,
-                                REFIID iid, void** out) {
+HRESULT GetClassObjectFromTable(std::span<const CreatableClass> classes, REFCLSID clsid, REFIID iid,
+                                void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   for (const CreatableClass& entry : classes) {

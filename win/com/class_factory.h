@@ -14,7 +14,7 @@ struct CreatableClass {
 };
 
 // DllGetClassObject over the table: CLASS_E_CLASSNOTAVAILABLE for a class not in it.
-HRESULT GetClassObjectFromTable(std::span<const CreatableClass> classes, REFCLSID clsid,
-                                REFIID iid, void** out);
+HRESULT GetClassObjectFromTable(std::span<const CreatableClass> classes, REFCLSID clsid, REFIID iid,
+                                void** out);
 
 }  // namespace trevlin::win

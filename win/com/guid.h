@@ -27,12 +27,14 @@ constexpr uint32_t Hex(std::string_view text, size_t at, size_t digits) {
 // Only for the well-formed spelling above; anything else fails to compile where it is constant.
 constexpr GUID GuidFromString(std::string_view text) {
   using guid_detail::Hex;
-  if (text.size() != 38 || text[0] != '{' || text[9] != '-' || text[14] != '-' ||
-      text[19] != '-' || text[24] != '-' || text[37] != '}') {
+  if (text.size() != 38 || text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' ||
+      text[24] != '-' || text[37] != '}') {
     throw "not a GUID in braces";
   }
-  GUID guid{Hex(text, 1, 8), static_cast<uint16_t>(Hex(text, 10, 4)),
-            static_cast<uint16_t>(Hex(text, 15, 4)), {}};
+  GUID guid{Hex(text, 1, 8),
+            static_cast<uint16_t>(Hex(text, 10, 4)),
+            static_cast<uint16_t>(Hex(text, 15, 4)),
+            {}};
   guid.Data4[0] = static_cast<uint8_t>(Hex(text, 20, 2));
   guid.Data4[1] = static_cast<uint8_t>(Hex(text, 22, 2));
   for (size_t i = 0; i < 6; ++i) guid.Data4[2 + i] = static_cast<uint8_t>(Hex(text, 25 + 2 * i, 2));

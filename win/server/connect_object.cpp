@@ -46,8 +46,7 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
     return ComGuard([&] { return DispGetIDsOfNames(TypeInfo().get(), names, count, ids); });
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                                   VARIANT* result, EXCEPINFO* exception,
-                                   UINT* argError) override {
+                                   VARIANT* result, EXCEPINFO* exception, UINT* argError) override {
     return ComGuard([&] {
       return DispInvoke(static_cast<IDTExtensibility2*>(this), TypeInfo().get(), dispid, flags,
                         params, result, exception, argError);
@@ -56,8 +55,8 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
 
   HRESULT STDMETHODCALLTYPE OnConnection(IDispatch* application, LONG connectMode,
                                          IDispatch* addInInst, SAFEARRAY**) override {
-    const HRESULT result = ComGuard([&] { Load(application, connectMode, addInInst); },
-                                    __uuidof(IDTExtensibility2));
+    const HRESULT result =
+        ComGuard([&] { Load(application, connectMode, addInInst); }, __uuidof(IDTExtensibility2));
     // A host releases an add-in whose connection failed: it holds nothing of the editor then.
     if (FAILED(result)) Unload();
     return result;

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kCurrentUser = "HKEY_CURRENT_USER\\";
 // CATID_Control: the document class is an ActiveX control.
 constexpr wchar_t kControlCategory[] = L"{40FC6ED4-2438-11CF-A3DB-080036F12502}";
-// OLEMISC_RECOMPOSEONRESIZE | CANTLINKINSIDE | INSIDEOUT | ACTIVATEWHENVISIBLE | SETCLIENTSITEFIRST.
+// OLEMISC_RECOMPOSEONRESIZE | CANTLINKINSIDE | INSIDEOUT | ACTIVATEWHENVISIBLE |
+// SETCLIENTSITEFIRST.
 constexpr wchar_t kControlMiscStatus[] = L"131473";
 constexpr bool kIs64Bit = sizeof(void*) == 8;
 
@@ -113,7 +114,8 @@ std::vector<RegistryEntry> RegistrationEntries(const std::wstring& modulePath) {
   const std::wstring addin = AddinsKey() + L"\\" + Wide(host::kAddinRecord.progId);
   entries.push_back(Text(addin, L"FriendlyName", Wide(host::kAddinRecord.friendlyName), true));
   entries.push_back(Text(addin, L"Description", Wide(host::kAddinRecord.description)));
-  entries.push_back(Number(addin, L"LoadBehavior", static_cast<DWORD>(host::kAddinRecord.loadBehavior)));
+  entries.push_back(
+      Number(addin, L"LoadBehavior", static_cast<DWORD>(host::kAddinRecord.loadBehavior)));
   entries.push_back(
       Number(addin, L"CommandLineSafe", static_cast<DWORD>(host::kAddinRecord.commandLineSafe)));
   return entries;

@@ -29,12 +29,12 @@ bool RunDialog(host::OpenFileName& record, bool save) {
   const std::wstring initialDir = Utf16FromUtf8(record.initialDir);
   const std::wstring title = Utf16FromUtf8(record.title);
   const std::wstring defExt = Utf16FromUtf8(record.defExt);
-  const size_t fileSize =
-      std::max<size_t>({static_cast<size_t>(std::max(record.maxFile, 0)), proposed.size() + 1,
-                        static_cast<size_t>(MAX_PATH)});
+  const size_t fileSize = std::max<size_t>({static_cast<size_t>(std::max(record.maxFile, 0)),
+                                            proposed.size() + 1, static_cast<size_t>(MAX_PATH)});
   std::wstring file(fileSize, L'\0');
   std::copy(proposed.begin(), proposed.end(), file.begin());
-  std::wstring fileTitle(std::max<size_t>(static_cast<size_t>(std::max(record.maxFileTitle, 0)), MAX_PATH), L'\0');
+  std::wstring fileTitle(
+      std::max<size_t>(static_cast<size_t>(std::max(record.maxFileTitle, 0)), MAX_PATH), L'\0');
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;

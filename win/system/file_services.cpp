@@ -26,7 +26,8 @@ bool IsDirectory(const std::wstring& path) {
 
 std::wstring Folder(const std::wstring& path) {
   const size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? L"." : path.substr(0, slash == 2 && path[1] == L':' ? 3 : slash);
+  return slash == std::wstring::npos ? L"."
+                                     : path.substr(0, slash == 2 && path[1] == L':' ? 3 : slash);
 }
 
 [[noreturn]] void RaiseFor(int32_t number, const std::wstring& path) {
@@ -93,7 +94,8 @@ bool WinSystem::FileExists(std::string_view path) {
 
 void WinSystem::DeleteFile(std::string_view path) {
   const std::wstring file = Resolve(path);
-  if (!Exists(file)) RaiseFor(IsDirectory(Folder(file)) ? err::kFileNotFound : err::kPathNotFound, file);
+  if (!Exists(file))
+    RaiseFor(IsDirectory(Folder(file)) ? err::kFileNotFound : err::kPathNotFound, file);
   if (IsDirectory(file)) RaiseFor(err::kPathFileAccess, file);
   if (!DeleteFileW(file.c_str())) RaiseLastError(file);
 }

@@ -34,7 +34,8 @@ host::WindowHandle WinSystem::GetActiveWindow() {
 std::string WinSystem::LoadResString(int32_t id) {
   const wchar_t* text = nullptr;
   // With no buffer, LoadStringW gives a pointer into the resource and its length.
-  const int length = LoadStringW(strings_, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0);
+  const int length =
+      LoadStringW(strings_, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0);
   if (length <= 0 || !text) {
     Raise(err::kInvalidCall, kRuntimeSource, "No string " + std::to_string(id) + " in the table");
   }
@@ -44,7 +45,8 @@ std::string WinSystem::LoadResString(int32_t id) {
 void WinSystem::SetRedraw(host::WindowHandle window, bool redraw) {
   HWND hwnd = WindowOfHandle(window);
   SendMessageW(hwnd, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
-  if (redraw) RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  if (redraw)
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 std::string WinSystem::CurrentDirectory() {

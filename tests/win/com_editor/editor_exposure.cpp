@@ -63,8 +63,7 @@ class ClickConnectionPoint : public ComClass<ClickConnectionPoint, IConnectionPo
       Answers<ClickConnectionPoint, IConnectionPoint>()};
   static constexpr DWORD kCookie = 1;
 
-  ClickConnectionPoint(std::shared_ptr<EditorExposure> exposure,
-                       Ref<host::CommandBarEvents> events)
+  ClickConnectionPoint(std::shared_ptr<EditorExposure> exposure, Ref<host::CommandBarEvents> events)
       : exposure_(std::move(exposure)), events_(std::move(events)) {}
   ~ClickConnectionPoint() override { Disconnect(); }
 

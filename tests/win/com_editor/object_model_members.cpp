@@ -205,8 +205,7 @@ constexpr M kCommandBarControls[] = {
        auto& controls = Self<host::CommandBarControls>(o);
        c.Return(c.IsText(0) ? controls.Item(c.Text(0)) : controls.Item(c.Long(0)));
      }},
-    {L"Count", 0x60030020,
-     [](O o, C c) { c.Return(Self<host::CommandBarControls>(o).Count()); }},
+    {L"Count", 0x60030020, [](O o, C c) { c.Return(Self<host::CommandBarControls>(o).Count()); }},
     {L"Add", 0x60030021,
      [](O o, C c) { c.Return(Self<host::CommandBarControls>(o).Add(c.Long(0))); }},
 };
@@ -280,8 +279,8 @@ std::span<const ExposedMember> MembersOf(const Ref<Object>& object) {
       Is<host::Property>(object, kProperty, members) ||
       Is<host::CodeModule>(object, kCodeModule, members) ||
       Is<host::CodePane>(object, kCodePane, members) ||
-      Is<host::Window>(object, kWindow, members) ||
-      Is<host::Windows>(object, kWindows, members) || Is<host::AddIn>(object, kAddIn, members) ||
+      Is<host::Window>(object, kWindow, members) || Is<host::Windows>(object, kWindows, members) ||
+      Is<host::AddIn>(object, kAddIn, members) ||
       Is<host::CommandBars>(object, kCommandBars, members) ||
       Is<host::CommandBar>(object, kCommandBar, members) ||
       Is<host::CommandBarControls>(object, kCommandBarControls, members) ||

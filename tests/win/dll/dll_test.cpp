@@ -140,20 +140,19 @@ TEST_F(DllTest, RegistersForTheCurrentUserOnly) {
   const auto value = [](const std::wstring& key, const wchar_t* name) {
     wchar_t data[1024] = {};
     DWORD size = sizeof data;
-    const LSTATUS status =
-        RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_DWORD,
-                     nullptr, data, &size);
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name,
+                                        RRF_RT_REG_SZ | RRF_RT_REG_DWORD, nullptr, data, &size);
     if (status != ERROR_SUCCESS) return std::string("(missing)");
-    const bool number = name && (wcscmp(name, L"LoadBehavior") == 0 ||
-                                 wcscmp(name, L"CommandLineSafe") == 0);
+    const bool number =
+        name && (wcscmp(name, L"LoadBehavior") == 0 || wcscmp(name, L"CommandLineSafe") == 0);
     DWORD dword = 0;
     std::memcpy(&dword, data, sizeof dword);
     return number ? std::to_string(dword) : win::Utf8FromUtf16(data);
   };
-  const std::wstring connect = L"Software\\Classes\\CLSID\\" +
-                               win::Utf16FromUtf8(host::kClasses[0].classGuid);
-  const std::wstring document = L"Software\\Classes\\CLSID\\" +
-                                win::Utf16FromUtf8(host::kClasses[1].classGuid);
+  const std::wstring connect =
+      L"Software\\Classes\\CLSID\\" + win::Utf16FromUtf8(host::kClasses[0].classGuid);
+  const std::wstring document =
+      L"Software\\Classes\\CLSID\\" + win::Utf16FromUtf8(host::kClasses[1].classGuid);
   const std::wstring addin = win::AddinsKey() + L"\\Trevlin.Connect";
   EXPECT_EQ(value(connect + L"\\InprocServer32", nullptr), win::Utf8FromUtf16(dll_));
   EXPECT_EQ(value(connect + L"\\InprocServer32", L"ThreadingModel"), "Apartment");
@@ -164,16 +163,15 @@ TEST_F(DllTest, RegistersForTheCurrentUserOnly) {
             host::kClasses[1].classGuid);
   EXPECT_EQ(value(document + L"\\MiscStatus\\1", nullptr), "131473");
   EXPECT_EQ(Dump(HKEY_CURRENT_USER, document + L"\\Implemented Categories"),
-            win::Utf8FromUtf16(document) +
-                "\\Implemented Categories\n" + win::Utf8FromUtf16(document) +
+            win::Utf8FromUtf16(document) + "\\Implemented Categories\n" +
+                win::Utf8FromUtf16(document) +
                 "\\Implemented Categories\\{40FC6ED4-2438-11CF-A3DB-080036F12502}\n");
   EXPECT_EQ(value(addin, L"FriendlyName"), "TrevlinOffice");
   EXPECT_EQ(value(addin, L"Description"), "Created by QelSoft");
   EXPECT_EQ(value(addin, L"LoadBehavior"), "1");
   EXPECT_EQ(value(addin, L"CommandLineSafe"), "0");
-  EXPECT_EQ(win::AddinsKey(), sizeof(void*) == 8
-                                  ? L"Software\\Microsoft\\VBA\\VBE\\6.0\\Addins64"
-                                  : L"Software\\Microsoft\\VBA\\VBE\\6.0\\Addins");
+  EXPECT_EQ(win::AddinsKey(), sizeof(void*) == 8 ? L"Software\\Microsoft\\VBA\\VBE\\6.0\\Addins64"
+                                                 : L"Software\\Microsoft\\VBA\\VBE\\6.0\\Addins");
   // Every entry of the table, read back as written.
   for (const win::RegistryEntry& entry : win::RegistrationEntries(dll_)) {
     if (entry.type == REG_SZ) {
@@ -192,8 +190,8 @@ TEST_F(DllTest, RegistersForTheCurrentUserOnly) {
 
 TEST_F(DllTest, TheConnectClassIsCreatedByProgId) {
   for (const std::wstring& key : MirroredKeys()) {
-    ASSERT_EQ(RunProgram(L"reg.exe copy " + Quoted(L"HKCU\\" + key) + L" " + Quoted(L"HKLM\\" + key) +
-                  L" /s /f"),
+    ASSERT_EQ(RunProgram(L"reg.exe copy " + Quoted(L"HKCU\\" + key) + L" " +
+                         Quoted(L"HKLM\\" + key) + L" /s /f"),
               0u);
   }
   CLSID clsid{};
@@ -279,7 +277,8 @@ TEST_F(DllTest, UnregisteringLeavesNothingOfTrevlin) {
   std::string all;
   for (const wchar_t* root : {L"HKCU", L"HKLM"}) {
     DeleteFileW(exported.c_str());
-    ASSERT_EQ(RunProgram(L"reg.exe export " + std::wstring(root) + L" " + Quoted(exported) + L" /y"), 0u);
+    ASSERT_EQ(
+        RunProgram(L"reg.exe export " + std::wstring(root) + L" " + Quoted(exported) + L" /y"), 0u);
     std::ifstream file(std::filesystem::path(exported), std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
