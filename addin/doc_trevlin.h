@@ -55,6 +55,7 @@ class docTrevlin : public base::Explorer {
   commands::ExplorerCommands& commands() { return commands_; }
   commands::ContextMenu& contextMenu() { return contextMenu_; }
   sync::Navigation& navigation() { return navigation_; }
+  sync::Tracking& tracking() { return tracking_; }
   // The snapshot, for tests; nothing before the first build.
   const tree::ProjectCollection* Projects() const { return state_.mcolProjects.get(); }
 

@@ -84,12 +84,12 @@ void BM_SteadyTick(benchmark::State& state) {
   workspace->List(250);
   workspace->editor.FocusCodeWindow(workspace->Module(250));
   workspace->editor.SetCaret(workspace->Module(250), 9, 1);
-  workspace->Doc().Timer1_Timer();
-  workspace->Doc().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
   if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
 
   const int64_t calls = workspace->editor.faults().Calls();
-  for (auto _ : state) workspace->Doc().Timer1_Timer();
+  for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }
 BENCHMARK(BM_SteadyTick)->Unit(benchmark::kMicrosecond);
@@ -109,7 +109,7 @@ void BM_CaretMoveInLargeModule(benchmark::State& state) {
     workspace->editor.SetCaret(workspace->Module(0), lines[next], 1);
     next = 1 - next;
     state.ResumeTiming();
-    workspace->Doc().Timer1_Timer();
+    workspace->Doc().tracking().Timer1_Timer();
   }
   ReportCalls(state, *workspace, calls);
   if (workspace->SelectedKey().find("..P") == std::string::npos) {
@@ -124,11 +124,11 @@ void BM_SteadyTickInLargeModule(benchmark::State& state) {
   workspace->List(0);
   workspace->editor.FocusCodeWindow(workspace->Module(0));
   workspace->editor.SetCaret(workspace->Module(0), 1 + 1000 * 50 + 25, 1);
-  workspace->Doc().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
   if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
 
   const int64_t calls = workspace->editor.faults().Calls();
-  for (auto _ : state) workspace->Doc().Timer1_Timer();
+  for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }
 BENCHMARK(BM_SteadyTickInLargeModule)->Unit(benchmark::kMicrosecond);
