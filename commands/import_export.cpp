@@ -136,7 +136,7 @@ void ExportReplacing(host::System& system, const Ref<host::VBComponent>& compone
 
 // Reporting; leaves with false at the first failure.
 bool ImportFile(base::mGlobal& g) {
-  ReportingScope proc(*g.system, "mGlobal.ImportFile", ReportingScope::After::kLeave);
+  ReportingScope proc(g, "mGlobal.ImportFile", ReportingScope::After::kLeave);
   bool imported = false;
   proc.Run([&] {
     proc.SetLine(10);
@@ -163,7 +163,7 @@ bool ImportFile(base::mGlobal& g) {
 
 // Reporting: the export and its result are line 20, every earlier step line 0.
 bool ExportFile(base::mGlobal& g) {
-  ReportingScope proc(*g.system, "mGlobal.ExportFile", ReportingScope::After::kLeave);
+  ReportingScope proc(g, "mGlobal.ExportFile", ReportingScope::After::kLeave);
   bool exported = false;
   proc.Run([&] {
     ComDlg dialog(*g.system);
