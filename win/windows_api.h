@@ -10,12 +10,14 @@
 #define NOMINMAX
 #endif
 
+// windows.h first: the others need its types.
+#include <windows.h>
+
 #include <commdlg.h>
 #include <ocidl.h>
 #include <ole2.h>
 #include <oleauto.h>
 #include <olectl.h>
-#include <windows.h>
 
 #undef DeleteFile
 #undef MoveFile

@@ -247,16 +247,22 @@ TEST_F(DllTest, ConnectsToTheEditorOverComAndLetsGoOfItAll) {
             "VBE.Connect.TrevlinToolWindowCreate(30) -> 429: ActiveX component can't create "
             "object: Trevlin.docTrevlin");
 
-  // The click reaches the add-in through the connection point; with no tool window its menu
-  // command fails back to the editor (91), as it does in the simulation.
+  // The click reaches the add-in through the connection point: its menu command makes the
+  // window that failed, which fails again (seen by the fault that fires), the same failure is
+  // not shown twice, and nothing fails back to the editor.
+  editor->faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
   editor->UserClick(item);
-  ASSERT_EQ(editor->Failures().size(), 1u);
-  EXPECT_EQ(editor->Failures()[0].error.number, err::kObjectNotSet);
+  EXPECT_EQ(editor->faults().Fired("Windows", "CreateToolWindow"), 1);
+  EXPECT_TRUE(editor->Failures().empty());
+  EXPECT_EQ(boxes.boxes().size(), 1u);
 
   ASSERT_EQ(connect->OnDisconnection(host::ext_dm_UserClosed, &custom), S_OK);
   EXPECT_FALSE(editor->Control("Add-Ins", {"Qel Trevlin"})) << "the menu item is removed";
+  editor->faults().Clear();
+  editor->faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
   editor->UserClick(item);
-  EXPECT_EQ(editor->Failures().size(), 1u) << "nothing hears the click any more";
+  EXPECT_EQ(editor->faults().Fired("Windows", "CreateToolWindow"), 0)
+      << "nothing hears the click any more";
 
   vbe.Reset();
   addIn.Reset();
