@@ -4,6 +4,7 @@
 #include "win/adapter/editor_interfaces.h"
 #include "win/com/com_class.h"
 #include "win/com/com_guard.h"
+#include "win/com/no_type_info.h"
 
 namespace trevlin::win {
 
@@ -34,7 +35,7 @@ VARIANT_BOOL* BooleanReference(VARIANT& argument) {
 }
 
 // The sink the editor calls: IDispatch answering the event interface, Click only.
-class ClickSink : public ComClass<ClickSink, IDispatch> {
+class ClickSink : public ComClass<ClickSink, NoTypeInfo<>> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<ClickSink, IDispatch>(),
@@ -46,15 +47,6 @@ class ClickSink : public ComClass<ClickSink, IDispatch> {
 
   void SetHandler(host::CommandBarClickHandler handler) { handler_ = std::move(handler); }
 
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
-    if (info) *info = nullptr;
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
     if (!names || !ids) return E_POINTER;

@@ -8,6 +8,7 @@
 #include "tests/win/com_editor/exposed_object.h"
 #include "win/adapter/editor_interfaces.h"
 #include "win/adapter/late_bound.h"
+#include "win/com/no_type_info.h"
 #include "win/com/owned_variant.h"
 
 namespace trevlin::testing {
@@ -137,7 +138,7 @@ class ClickConnectionPoint : public ComClass<ClickConnectionPoint, IConnectionPo
   ComPtr<IDispatch> sink_;
 };
 
-class ExposedEvents : public ComClass<ExposedEvents, IDispatch, IConnectionPointContainer> {
+class ExposedEvents : public ComClass<ExposedEvents, win::NoTypeInfo<>, IConnectionPointContainer> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<ExposedEvents, IDispatch>(),
@@ -151,15 +152,6 @@ class ExposedEvents : public ComClass<ExposedEvents, IDispatch, IConnectionPoint
   }
   ~ExposedEvents() override { exposure_->Forget(events_->Identity(), this); }
 
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
-    if (info) *info = nullptr;
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
     return DISP_E_UNKNOWNNAME;
   }

@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "tests/win/com_editor/editor_exposure.h"
 #include "win/com/com_class.h"
+#include "win/com/no_type_info.h"
 
 namespace trevlin::testing {
 
@@ -83,7 +84,7 @@ struct ExposedMember {
 // The members of each exposed type; nothing for a type not exposed.
 std::span<const ExposedMember> MembersOf(const Ref<Object>& object);
 
-class ExposedObject : public win::ComClass<ExposedObject, IDispatch> {
+class ExposedObject : public win::ComClass<ExposedObject, win::NoTypeInfo<>> {
  public:
   static constexpr win::InterfaceEntry kInterfaces[] = {
       win::Answers<ExposedObject, IDispatch>(),
@@ -95,8 +96,6 @@ class ExposedObject : public win::ComClass<ExposedObject, IDispatch> {
 
   const Ref<Object>& object() const { return object_; }
 
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override;
   HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params,
