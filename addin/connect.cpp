@@ -1,6 +1,8 @@
 // Connection and disconnection, the "Qel Trevlin" menu command and the tool window's creation.
 #include "addin/connect.h"
 
+#include <utility>
+
 #include "addin/frm_timer.h"
 #include "addin/trevlin_server.h"
 #include "base/error_handling.h"
@@ -42,7 +44,7 @@ void Connect::OnDisconnection(int32_t /*removeMode*/) {
 }
 
 // Reporting; leaves at the first failure. The instance is kept, so the menu button can make the
-// tool window later when making it failed here. A button an earlier connection left on the menu
+// tool window later when making it failed here; a button that could not be connected goes. A button an earlier connection left on the menu
 // (its deletion failed) goes before the new one is added, found by its tag.
 void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
                                          const Ref<host::AddIn>& AddInInst) {
@@ -69,6 +71,12 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
       HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
     });
   });
+  if (proc.left()) {
+    // A button that would do nothing when clicked is taken away; the next connection adds it.
+    mnuhTrevlin = nullptr;
+    if (mnuTrevlin) Try([&] { std::exchange(mnuTrevlin, nullptr)->Delete(); });
+    return;
+  }
   proc.At(70, [&] { TrevlinToolWindowCreate(AddInInst); });
 }
 

@@ -124,7 +124,8 @@ bool ChangeDetection::ComponentsCorrespondence(const Ref<host::VBProject>& proje
       }
     }
   }
-  record->Incomplete = false;
+  // Nothing to add or remove: a project marked incomplete is whole once its folders are sorted.
+  if (record->Incomplete && folders_.SortingOn(project)) record->Incomplete = false;
   return false;
 }
 

@@ -194,15 +194,19 @@ Ref<host::Node> ComponentFolders::FolderNodeAdd(const Ref<host::Node>& projectNo
   return nullptr;
 }
 
-// Silent continue: sorts the components of every folder of the project.
-void ComponentFolders::SortingOn(const Ref<host::VBProject>& project) {
+// Silent continue: sorts the components of every folder of the project. True when every folder
+// was sorted.
+bool ComponentFolders::SortingOn(const Ref<host::VBProject>& project) {
   Ref<host::Node> folder;
-  if (!Try([&] { folder = state_.tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); }))
-    return;
-  while (folder) {
-    Try([&] { folder->SetSorted(true); });
-    if (!Try([&] { folder = folder->Next(); })) return;
+  if (!Try([&] { folder = state_.tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); })) {
+    return false;
   }
+  bool sorted = true;
+  while (folder) {
+    sorted = Try([&] { folder->SetSorted(true); }) && sorted;
+    if (!Try([&] { folder = folder->Next(); })) return false;
+  }
+  return sorted;
 }
 
 // Silent leave. The name joins the snapshot once the component has its node (or is of a type
@@ -211,10 +215,12 @@ void ComponentFolders::VBComponentAdd(const Ref<host::VBComponent>& rVBComponent
   SilentLeave([&] {
     Ref<host::VBProject> project = rVBComponent->Collection()->Parent();
     const bool shown = NodeVBComponentAdd(project, rVBComponent);
-    SortingOn(project);
+    const bool sorted = SortingOn(project);
+    clsProject& record = *state_.Snapshot().Item(ProjectKeyGet(project));
+    if (!sorted) record.Incomplete = true;
     if (!shown) return;
     const std::string name = rVBComponent->Name();
-    state_.Snapshot().Item(ProjectKeyGet(project))->VBComponents.Add(name, name);
+    record.VBComponents.Add(name, name);
   });
 }
 

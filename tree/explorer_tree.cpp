@@ -157,7 +157,9 @@ void ExplorerTree::ProjectToTreeView(const Ref<host::VBProject>& project) {
             state_.Snapshot().Add(entry, entry->Name);
           },
           {err::kDuplicateKey});
-  proc.At(100, [&] { folders_.SortingOn(project); });
+  proc.At(100, [&] {
+    if (!folders_.SortingOn(project) && entry) entry->Incomplete = true;
+  });
 }
 
 // Silent leave, keeping what was done: the project's entry joins the snapshot with its node, and
@@ -184,8 +186,8 @@ void ExplorerTree::VBProjectAdd(const Ref<host::VBProject>& rVBProject) {
       const std::string name = component->Name();
       entry->VBComponents.Add(name, name);
     }
-    folders_.SortingOn(rVBProject);
-    entry->Incomplete = !complete;
+    const bool sorted = folders_.SortingOn(rVBProject);
+    entry->Incomplete = !complete || !sorted;
   });
 }
 
