@@ -27,7 +27,10 @@
 #include <vector>
 
 #include "host/registration.h"
+#include "tests/installer/class_mirror.h"
+#include "tests/installer/held_dll.h"
 #include "tests/installer/process_tree.h"
+#include "tests/installer/registration_keys.h"
 #include "tests/installer/registry_scan.h"
 #include "win/com/utf16.h"
 #include "win/windows_api.h"
@@ -43,10 +46,6 @@ using win::Utf8FromUtf16;
 constexpr DWORD kSetupDone = 0;
 constexpr DWORD kSetupUndone = 2;
 constexpr DWORD kSetupInUse = 3;
-
-constexpr wchar_t kEntryKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trevlin";
-const std::wstring kClasses = L"Software\\Classes\\";
-const std::wstring kAddins = L"Software\\Microsoft\\VBA\\VBE\\6.0\\Addins";
 
 bool On64BitWindows() {
   BOOL wow64 = FALSE;
@@ -96,11 +95,13 @@ std::wstring Installed(const std::wstring& name) {
   return InstallFolder() + L"\\" + name;
 }
 
-std::optional<std::wstring> ReadText(HKEY root, const std::wstring& key, const wchar_t* name) {
+std::optional<std::wstring> ReadText(const std::wstring& key, const wchar_t* name) {
   wchar_t data[2048] = {};
   DWORD size = sizeof data;
-  if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+  if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, data, &size) !=
+      ERROR_SUCCESS) {
     return std::nullopt;
+  }
   return data;
 }
 
@@ -199,26 +200,15 @@ RegistryTraces Traces() {
   return FindInRegistry(Needles(), MachineKeys());
 }
 
-std::wstring ConnectClassKey() {
-  return kClasses + L"CLSID\\" + Utf16FromUtf8(host::kClasses[0].classGuid);
-}
-
-std::wstring LibraryKey() {
-  wchar_t version[32];
-  wsprintfW(version, L"%x.%x", host::kTypeLibrary.majorVersion, host::kTypeLibrary.minorVersion);
-  return kClasses + L"TypeLib\\" + Utf16FromUtf8(host::kTypeLibrary.guid) + L"\\" + version;
-}
-
 // Each width's record in the editor's list of add-ins, and its DLL in folder named in the type
 // library's key; no 64-bit record on 32-bit Windows.
 void ExpectRegisteredFrom(const std::wstring& folder) {
   const std::wstring connect = Utf16FromUtf8(host::kConnectProgId);
   for (const std::wstring& width : Widths()) {
     const std::wstring record = kAddins + (width == L"64" ? L"64\\" : L"\\") + connect;
-    EXPECT_EQ(Shown(ReadText(HKEY_CURRENT_USER, record, L"FriendlyName")),
-              host::kAddinRecord.friendlyName)
+    EXPECT_EQ(Shown(ReadText(record, L"FriendlyName")), host::kAddinRecord.friendlyName)
         << Utf8FromUtf16(record);
-    EXPECT_EQ(Shown(ReadText(HKEY_CURRENT_USER, LibraryKey() + L"\\0\\win" + width, nullptr)),
+    EXPECT_EQ(Shown(ReadText(LibraryKey() + L"\\0\\win" + width, nullptr)),
               Utf8FromUtf16(folder + L"\\" + Dll(width)));
   }
   HKEY record64 = nullptr;
@@ -247,107 +237,13 @@ DWORD RunSetup(const std::wstring& setup) {
 // The uninstaller as the installed programs' list runs it quietly; it restarts itself from the
 // temporary folder, so the code that counts is that of the last process to end.
 DWORD RunQuietUninstall() {
-  const std::optional<std::wstring> command =
-      ReadText(HKEY_CURRENT_USER, kEntryKey, L"QuietUninstallString");
+  const std::optional<std::wstring> command = ReadText(kEntryKey, L"QuietUninstallString");
   EXPECT_TRUE(command) << "no quiet uninstall string";
   if (!command) return static_cast<DWORD>(-1);
   const TreeExit exit = RunTree(*command);
   EXPECT_TRUE(exit.finished) << "the uninstaller did not end";
   return exit.last;
 }
-
-// Wine's COM reads classes from HKLM only (Windows merges the user's into HKEY_CLASSES_ROOT), and
-// Wine keeps one HKCU\Software\Classes for both widths, where the 64-bit registration, made last,
-// wins (Windows keeps the 32-bit CLSID keys apart). The mirror gives each view of HKLM the classes
-// as Windows shows them to a program of that width: the 32-bit view with the DLL the 32-bit
-// registration wrote into the type library's win32 key.
-class ClassMirror {
- public:
-  explicit ClassMirror(const std::wstring& dll32) {
-    for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
-      for (const std::wstring& key : Keys()) Copy(key, view);
-    }
-    const std::wstring server = ConnectClassKey() + L"\\InprocServer32";
-    RegSetKeyValueW(OpenMachine(server, KEY_WOW64_32KEY), nullptr, nullptr, REG_SZ, dll32.c_str(),
-                    static_cast<DWORD>((dll32.size() + 1) * sizeof(wchar_t)));
-    for (HKEY opened : opened_) RegCloseKey(opened);
-  }
-  ~ClassMirror() {
-    for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
-      for (const std::wstring& key : Keys()) {
-        HKEY opened = nullptr;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_ALL_ACCESS | view, &opened) ==
-            ERROR_SUCCESS) {
-          RegDeleteTreeW(opened, nullptr);
-          RegCloseKey(opened);
-        }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), view, 0);
-      }
-    }
-  }
-  ClassMirror(const ClassMirror&) = delete;
-  ClassMirror& operator=(const ClassMirror&) = delete;
-
- private:
-  static std::vector<std::wstring> Keys() {
-    return {ConnectClassKey(), kClasses + Utf16FromUtf8(host::kConnectProgId)};
-  }
-  HKEY OpenMachine(const std::wstring& key, REGSAM view) {
-    HKEY opened = nullptr;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr,
-                    &opened, nullptr);
-    opened_.push_back(opened);
-    return opened;
-  }
-  void Copy(const std::wstring& key, REGSAM view) {
-    HKEY from = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &from), ERROR_SUCCESS)
-        << Utf8FromUtf16(key);
-    EXPECT_EQ(RegCopyTreeW(from, nullptr, OpenMachine(key, view)), ERROR_SUCCESS);
-    RegCloseKey(from);
-  }
-
-  std::vector<HKEY> opened_;
-};
-
-// A DLL held loaded by a client of its width, as an open Office program holds it.
-class HeldDll {
- public:
-  HeldDll(const std::wstring& client, const std::wstring& dll) {
-    const std::wstring name = L"Local\\TrevlinHeld" + std::to_wstring(GetCurrentProcessId());
-    loaded_ = CreateEventW(nullptr, TRUE, FALSE, (name + L".loaded").c_str());
-    release_ = CreateEventW(nullptr, TRUE, FALSE, (name + L".release").c_str());
-    std::wstring line = Quoted(client) + L" hold " + Quoted(dll) + L" " + name;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                       nullptr, &startup, &process)) {
-      CloseHandle(process.hThread);
-      holder_ = process.hProcess;
-    }
-    held_ = holder_ && WaitForSingleObject(loaded_, 30000) == WAIT_OBJECT_0;
-  }
-  ~HeldDll() {
-    SetEvent(release_);
-    if (holder_) {
-      WaitForSingleObject(holder_, 30000);
-      CloseHandle(holder_);
-    }
-    CloseHandle(loaded_);
-    CloseHandle(release_);
-  }
-  HeldDll(const HeldDll&) = delete;
-  HeldDll& operator=(const HeldDll&) = delete;
-
-  bool held() const { return held_; }
-
- private:
-  HANDLE loaded_ = nullptr;
-  HANDLE release_ = nullptr;
-  HANDLE holder_ = nullptr;
-  bool held_ = false;
-};
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -410,7 +306,7 @@ TEST_F(SetupTest, InstallsTheFilesTheRegistrationAndTheEntry) {
   };
   ExpectRegisteredFrom(InstallFolder());
   for (const Expected& row : table) {
-    EXPECT_EQ(Shown(ReadText(HKEY_CURRENT_USER, row.key, row.name)), Utf8FromUtf16(row.text))
+    EXPECT_EQ(Shown(ReadText(row.key, row.name)), Utf8FromUtf16(row.text))
         << Utf8FromUtf16(row.key) << " " << (row.name ? Utf8FromUtf16(row.name) : "@");
   }
   EXPECT_EQ(ReadNumber(kEntryKey, L"NoModify"), 1u);
@@ -427,7 +323,8 @@ TEST_F(SetupTest, InstallsTheFilesTheRegistrationAndTheEntry) {
 }
 
 TEST_F(SetupTest, TheClassIsCreatedByProgIdFromEachWidth) {
-  ClassMirror mirror(Installed(L"Trevlin32.dll"));
+  ClassMirror mirror;
+  ASSERT_EQ(mirror.failure(), "");
   for (const std::wstring& width : Widths()) {
     EXPECT_EQ(RunProgram(Quoted(Kit(L"client" + width + L".exe")) + L" create " +
                          Quoted(Installed(Dll(width)))),
@@ -440,7 +337,7 @@ TEST_F(SetupTest, ANewerVersionReplacesTheOlderInPlace) {
   MarkTheRegistration();
   ASSERT_EQ(RunSetup(L"Trevlin-setup.exe"), kSetupDone);
   ExpectTheReleaseInstalled();
-  EXPECT_EQ(Shown(ReadText(HKEY_CURRENT_USER, kEntryKey, L"DisplayVersion")), TREVLIN_VERSION);
+  EXPECT_EQ(Shown(ReadText(kEntryKey, L"DisplayVersion")), TREVLIN_VERSION);
 
   // All as before but the version: the mark went with the old registration, removed first.
   RegistryTraces expected = installed_;

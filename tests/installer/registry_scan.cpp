@@ -2,7 +2,6 @@
 #include "tests/installer/registry_scan.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "win/com/utf16.h"
 #include "win/windows_api.h"
@@ -14,8 +13,12 @@ namespace {
 // Deeper than any key of Trevlin's; it also bounds a walk that meets a key linking upwards.
 constexpr int kMaxDepth = 24;
 
+// The needles are ASCII (names and GUIDs), so ASCII letters are all that need folding; the C
+// library's towlower costs a call into Wine's msvcrt per character, seconds over a registry.
 std::wstring Lower(std::wstring text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return towlower(c); });
+  for (wchar_t& c : text) {
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+  }
   return text;
 }
 

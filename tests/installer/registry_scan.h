@@ -12,7 +12,7 @@ namespace trevlin::testing {
 using RegistryTraces = std::map<std::string, std::string>;
 
 // Of all of HKEY_CURRENT_USER and of the keys of HKEY_LOCAL_MACHINE given, with everything below
-// them; needles are compared without regard to case.
+// them; the needles are ASCII, compared without regard to case.
 RegistryTraces FindInRegistry(const std::vector<std::string>& needles,
                               const std::vector<std::wstring>& machineKeys);
 
