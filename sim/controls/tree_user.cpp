@@ -42,10 +42,10 @@ void SimTreeView::UserClick(std::string_view key) {
   ClickSequence(ShownNode(key), host::vbLeftButton);
 }
 
-// A right click leaves the selection where it was.
+// The node under the pointer is selected before anything acts on the selection, as in the
+// editor's Project window and in file explorers: a context menu that opens on Click is the node's.
 void SimTreeView::UserRightClick(std::string_view key) {
-  ShownNode(key);
-  EmptyClickSequence(host::vbRightButton);
+  ClickSequence(ShownNode(key), host::vbRightButton);
 }
 
 // The first click's events, DblClick, the node's expansion toggled as a tree does on a double

@@ -76,11 +76,19 @@ TEST_F(TreeEventsTest, AClickRaisesMouseDownThenSelectsThenNodeClickMouseUpClick
       log, ElementsAre("MouseDown 1 [folder]", "NodeClick folder [folder]", "MouseUp 1", "Click"));
 }
 
-TEST_F(TreeEventsTest, ARightClickLeavesTheSelectionAndRaisesNoNodeClick) {
+// The node under the pointer is selected first, so the context menu that the add-in opens on
+// Click is that node's.
+TEST_F(TreeEventsTest, ARightClickSelectsTheNodeAsALeftClickDoes) {
   project->SetSelected(true);
   tree.UserRightClick("other");
-  EXPECT_THAT(log, ElementsAre("MouseDown 2 [project]", "MouseUp 2", "Click"));
-  EXPECT_TRUE(project->Selected());
+  EXPECT_THAT(
+      log, ElementsAre("MouseDown 2 [project]", "NodeClick other [other]", "MouseUp 2", "Click"));
+  EXPECT_TRUE(nodes->Item("other")->Selected());
+  // Below the last node there is nothing to select: the selection stays.
+  log.clear();
+  tree.UserRightClickEmpty();
+  EXPECT_THAT(log, ElementsAre("MouseDown 2 [other]", "MouseUp 2", "Click"));
+  EXPECT_TRUE(nodes->Item("other")->Selected());
 }
 
 TEST_F(TreeEventsTest, ADoubleClickRaisesTheClickThenDblClickAndTogglesTheNode) {
