@@ -1,5 +1,6 @@
-// Tests of the simulated tree view's selection, expansion and events: the order of the user's
-// clicks, what programmatic selection and EnsureVisible expand, and errors from handlers.
+// Tests of the simulated user's clicks, expand marks and keys on the tree view: the order of the
+// events they raise, what they select and expand, and errors from handlers. What selecting and
+// expanding by code do is the controls' contract (tests/contract/controls_contract.h).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -148,81 +149,6 @@ TEST_F(TreeEventsTest, CollapsingRaisesNothingAndMovesAHiddenSelectionUp) {
   EXPECT_FALSE(folder->Expanded());
   EXPECT_TRUE(folder->Selected()) << tree.dump();
   EXPECT_TRUE(module->Expanded()) << "nodes inside keep their own state";
-  // Collapsing by code does the same.
-  OpenAll();
-  nodes->Item("proc1")->SetSelected(true);
-  project->SetExpanded(false);
-  EXPECT_TRUE(project->Selected());
-}
-
-TEST_F(TreeEventsTest, ExpandedByCodeRaisesExpandOnceEvenWhenTheHandlerExpandsAgain) {
-  onExpand = [](const Ref<host::Node>& node) { node->SetExpanded(true); };
-  project->SetExpanded(true);
-  EXPECT_THAT(log, ElementsAre("Expand project"));
-  EXPECT_TRUE(project->Expanded());
-  project->SetExpanded(true);
-  EXPECT_THAT(log, ElementsAre("Expand project"));
-}
-
-TEST_F(TreeEventsTest, EnsureVisibleExpandsTheCollapsedAncestorsOutermostFirst) {
-  folder->SetExpanded(true);  // open already, inside a closed project
-  log.clear();
-  const Ref<host::Node> proc = nodes->Item("proc2");
-  proc->EnsureVisible();
-  EXPECT_THAT(log, ElementsAre("Expand project", "Expand module"));
-  EXPECT_TRUE(project->Expanded() && folder->Expanded() && module->Expanded());
-  EXPECT_FALSE(proc->Selected());
-  log.clear();
-  proc->EnsureVisible();
-  EXPECT_THAT(log, IsEmpty());
-}
-
-TEST_F(TreeEventsTest, SelectingANodeInsideCollapsedNodesRevealsIt) {
-  const Ref<host::Node> proc = nodes->Item("proc1");
-  proc->SetSelected(true);
-  EXPECT_THAT(log, ElementsAre("Expand project", "Expand folder", "Expand module"));
-  EXPECT_TRUE(SameObject(tree.SelectedItem(), proc));
-  EXPECT_EQ(tree.Render(),
-            " - project\n"
-            "   - folder\n"
-            "     - module\n"
-            ">        proc1\n"
-            "         proc2\n"
-            "   other\n");
-}
-
-TEST_F(TreeEventsTest, SelectionIsSingleAndFalseClearsOnlyTheSelectedNode) {
-  project->SetSelected(true);
-  const Ref<host::Node> other = nodes->Item("other");
-  other->SetSelected(true);
-  EXPECT_FALSE(project->Selected());
-  EXPECT_TRUE(other->Selected());
-  project->SetSelected(false);
-  EXPECT_TRUE(SameObject(tree.SelectedItem(), other));
-  other->SetSelected(false);
-  EXPECT_TRUE(tree.SelectedItem().IsNothing());
-}
-
-// The add-in lists a component's procedures afresh on Expand, so an EnsureVisible or a
-// selection can remove the very node it was asked about.
-TEST_F(TreeEventsTest, AnExpandHandlerThatRelistsTheChildrenLeavesTheOldNodeRemoved) {
-  onExpand = [this](const Ref<host::Node>& node) {
-    if (node->Key() != "module") return;
-    while (node->Children() > 0) nodes->Remove(node->Child()->Index());
-    AddChild(node, "proc1");
-    AddChild(node, "proc2");
-  };
-  const Ref<host::Node> old = nodes->Item("proc2");
-  old->SetSelected(true);
-  EXPECT_EQ(RaisedBy([&] { old->Key(); }).number, kControlDeleted);
-  EXPECT_TRUE(tree.SelectedItem().IsNothing());
-  EXPECT_TRUE(module->Expanded());
-  EXPECT_EQ(RaisedBy([&] { old->EnsureVisible(); }).number, kControlDeleted);
-  // The node listed afresh is found by its key and selected without another Expand.
-  log.clear();
-  nodes->Item("proc2")->SetSelected(true);
-  EXPECT_THAT(log, IsEmpty());
-  EXPECT_EQ(tree.selected()->key(), "proc2");
 }
 
 TEST_F(TreeEventsTest, AHandlersErrorReachesTheCallerAndEndsTheSequence) {

@@ -10,10 +10,10 @@
 
 #include "host/tree_view.h"
 #include "runtime/error.h"
+#include "tests/runtime/raised_error.h"
 #include "treeview/tree_errors.h"
 #include "treeview/tree_hooks.h"
 #include "treeview/tree_model.h"
-#include "tests/runtime/raised_error.h"
 
 namespace trevlin::treeview {
 namespace {
@@ -153,9 +153,9 @@ TEST_F(HooksTest, ExpandingAsksForTheEventBeforeTheStateChanges) {
     hooks.log.push_back(node.expanded() ? "handler sees it open" : "handler sees it closed");
   };
   model.SetSelected(*g, true);
-  EXPECT_THAT(hooks.log, ElementsAre("Expanding p", "handler sees it closed", "Expanded p",
-                                     "Expanding c2", "handler sees it closed", "Expanded c2",
-                                     "Selected g"));
+  EXPECT_THAT(hooks.log,
+              ElementsAre("Expanding p", "handler sees it closed", "Expanded p", "Expanding c2",
+                          "handler sees it closed", "Expanded c2", "Selected g"));
   hooks.log.clear();
   model.Collapse(*p);
   model.Collapse(*p);
