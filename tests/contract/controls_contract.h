@@ -27,6 +27,7 @@
 #include "host/document_site.h"
 #include "host/tree_view.h"
 #include "runtime/error.h"
+#include "tests/contract/tree_event_log.h"
 #include "tests/runtime/raised_error.h"
 
 namespace trevlin::contract {
@@ -403,50 +404,10 @@ REGISTER_TYPED_TEST_SUITE_P(TreeViewContract, EachRelationshipPlacesTheNodeWhere
 
 // ---- Selection, expansion and their events ----
 
-// project > folder > module > two procedures, and a second project; every event is logged.
 template <class Controls>
-class TreeViewEventsContract : public TreeViewFixture<Controls> {
+class TreeViewEventsContract : public TreeViewFixture<Controls>, public TreeWithEventLog {
  protected:
-  void SetUp() override {
-    project = this->Add("project");
-    folder = this->AddChild(project, "folder");
-    module = this->AddChild(folder, "module");
-    this->AddChild(module, "proc1");
-    this->AddChild(module, "proc2");
-    this->Add("other");
-
-    host::TreeViewEvents events;
-    events.NodeClick = [this](const Ref<host::Node>& node) {
-      log.push_back("NodeClick " + node->Key() + Selection());
-    };
-    events.Click = [this] { log.push_back("Click"); };
-    events.Expand = [this](const Ref<host::Node>& node) {
-      log.push_back("Expand " + node->Key() + (node->Expanded() ? " (already open)" : ""));
-      if (onExpand) onExpand(node);
-    };
-    events.MouseDown = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseDown " + std::to_string(button));
-    };
-    events.MouseUp = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseUp " + std::to_string(button));
-    };
-    this->tree->SetEvents(events);
-  }
-
-  std::string Selection() {
-    const Ref<host::Node> selected = this->tree->SelectedItem();
-    return selected ? " [" + selected->Key() + "]" : " []";
-  }
-  void OpenAll() {
-    project->SetExpanded(true);
-    folder->SetExpanded(true);
-    module->SetExpanded(true);
-    log.clear();
-  }
-
-  Ref<host::Node> project, folder, module;
-  std::vector<std::string> log;
-  std::function<void(const Ref<host::Node>&)> onExpand;
+  TreeViewEventsContract() : TreeWithEventLog(*this->tree) {}
 };
 TYPED_TEST_SUITE_P(TreeViewEventsContract);
 
@@ -550,14 +511,16 @@ TYPED_TEST_P(TreeViewEventsContract, AClickOfEitherButtonSelectsTheNodeBeforeNod
     SCOPED_TRACE(right ? "right button" : "left button");
     this->log.clear();
     const std::string key = right ? "folder" : "project";
+    const std::string selectedBefore = right ? "project" : "other";
     const std::string button = std::to_string(right ? host::vbRightButton : host::vbLeftButton);
     if (right) {
       this->controls.UserRightClick(key);
     } else {
       this->controls.UserClick(key);
     }
-    EXPECT_THAT(this->log, ElementsAre("MouseDown " + button, "NodeClick " + key + " [" + key + "]",
-                                       "MouseUp " + button, "Click"));
+    EXPECT_THAT(this->log,
+                ElementsAre("MouseDown " + button + " [" + selectedBefore + "]",
+                            "NodeClick " + key + " [" + key + "]", "MouseUp " + button, "Click"));
     EXPECT_EQ(this->tree->SelectedItem()->Key(), key);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/contract/tree_event_log.h"
 #include "tests/sim/controls_tree_fixture.h"
 
 namespace trevlin::sim {
@@ -15,52 +16,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// project > folder > module > two procedures, and a second project; every event is logged.
-class TreeEventsTest : public TreeTest {
+// The tree of the contract's event tests, on a bare simulated tree view.
+class TreeEventsTest : public TreeTest, public contract::TreeWithEventLog {
  protected:
-  void SetUp() override {
-    project = Add("project");
-    folder = AddChild(project, "folder");
-    module = AddChild(folder, "module");
-    AddChild(module, "proc1");
-    AddChild(module, "proc2");
-    Add("other");
-
-    host::TreeViewEvents events;
-    events.NodeClick = [this](const Ref<host::Node>& node) {
-      log.push_back("NodeClick " + node->Key() + Selection());
-    };
-    events.Click = [this] { log.push_back("Click"); };
-    events.DblClick = [this] { log.push_back("DblClick"); };
-    events.Expand = [this](const Ref<host::Node>& node) {
-      log.push_back("Expand " + node->Key() + (node->Expanded() ? " (already open)" : ""));
-      if (onExpand) onExpand(node);
-    };
-    events.KeyUp = [this](int32_t key, int32_t shift) {
-      log.push_back("KeyUp " + std::to_string(key) + " " + std::to_string(shift));
-    };
-    events.MouseDown = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseDown " + std::to_string(button) + Selection());
-    };
-    events.MouseUp = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseUp " + std::to_string(button));
-    };
-    tree.SetEvents(events);
-  }
-
-  std::string Selection() const {
-    return tree.selected() ? " [" + tree.selected()->key() + "]" : " []";
-  }
-  void OpenAll() {
-    project->SetExpanded(true);
-    folder->SetExpanded(true);
-    module->SetExpanded(true);
-    log.clear();
-  }
-
-  Ref<host::Node> project, folder, module;
-  std::vector<std::string> log;
-  std::function<void(const Ref<host::Node>&)> onExpand;
+  TreeEventsTest() : contract::TreeWithEventLog(tree) {}
 };
 
 TEST_F(TreeEventsTest, AClickRaisesMouseDownThenSelectsThenNodeClickMouseUpClick) {
