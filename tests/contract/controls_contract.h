@@ -30,13 +30,12 @@
 #include "tests/contract/tree_event_log.h"
 #include "tests/runtime/raised_error.h"
 
-namespace trevlin::contract {
+namespace trevlin::testing {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-
+namespace contract {
 // A node removed from its tree, or of a tree that is gone, raises this from every member.
 inline constexpr int32_t kControlDeleted = 35605;
+}  // namespace contract
 
 // A fresh document's tree view and its Nodes, with helpers that add nodes and list a level.
 template <class Controls>
@@ -227,8 +226,8 @@ TYPED_TEST_P(TreeViewContract, RemoveTakesTheWholeSubtreeAndClosesUpTheIndexes) 
   EXPECT_EQ(c->Index(), 2);
   EXPECT_TRUE(this->tree->SelectedItem().IsNothing()) << "the selection went with its subtree";
   EXPECT_EQ(RaisedBy([&] { this->nodes->Item("b2"); }).number, err::kElementNotFound);
-  EXPECT_EQ(RaisedBy([&] { b1->Key(); }).number, kControlDeleted);
-  EXPECT_EQ(RaisedBy([&] { this->b->Children(); }).number, kControlDeleted);
+  EXPECT_EQ(RaisedBy([&] { b1->Key(); }).number, contract::kControlDeleted);
+  EXPECT_EQ(RaisedBy([&] { this->b->Children(); }).number, contract::kControlDeleted);
   // The keys of removed nodes are free again, and a new node comes last.
   EXPECT_EQ(this->AddChild(c, "b1")->Index(), 3);
 }
@@ -258,7 +257,7 @@ TYPED_TEST_P(TreeViewContract, ClearEmptiesTheTreeAndFreesEveryKey) {
   EXPECT_EQ(this->nodes->Count(), 0);
   EXPECT_TRUE(this->tree->SelectedItem().IsNothing());
   EXPECT_EQ(this->Keys(), "");
-  EXPECT_EQ(RaisedBy([&] { b1->Text(); }).number, kControlDeleted);
+  EXPECT_EQ(RaisedBy([&] { b1->Text(); }).number, contract::kControlDeleted);
   EXPECT_EQ(this->Add("b1")->Index(), 1);
 }
 
@@ -405,9 +404,9 @@ REGISTER_TYPED_TEST_SUITE_P(TreeViewContract, EachRelationshipPlacesTheNodeWhere
 // ---- Selection, expansion and their events ----
 
 template <class Controls>
-class TreeViewEventsContract : public TreeViewFixture<Controls>, public TreeWithEventLog {
+class TreeViewEventsContract : public TreeViewFixture<Controls>, public contract::TreeWithEventLog {
  protected:
-  TreeViewEventsContract() : TreeWithEventLog(*this->tree) {}
+  TreeViewEventsContract() : contract::TreeWithEventLog(*this->tree) {}
 };
 TYPED_TEST_SUITE_P(TreeViewEventsContract);
 
@@ -415,10 +414,10 @@ TYPED_TEST_P(TreeViewEventsContract, ExpandedByCodeRaisesExpandFirstAndOnlyOnce)
   // The handler sees the node still closed, and expands it again itself: no second event.
   this->onExpand = [](const Ref<host::Node>& node) { node->SetExpanded(true); };
   this->project->SetExpanded(true);
-  EXPECT_THAT(this->log, ElementsAre("Expand project"));
+  EXPECT_THAT(this->log, ::testing::ElementsAre("Expand project"));
   EXPECT_TRUE(this->project->Expanded());
   this->project->SetExpanded(true);
-  EXPECT_THAT(this->log, ElementsAre("Expand project"));
+  EXPECT_THAT(this->log, ::testing::ElementsAre("Expand project"));
 }
 
 TYPED_TEST_P(TreeViewEventsContract, AFailingExpandHandlerReachesTheCallerAndLeavesTheNodeShut) {
@@ -431,7 +430,7 @@ TYPED_TEST_P(TreeViewEventsContract, CollapsingRaisesNothingAndMovesASelectionIn
   this->OpenAll();
   this->nodes->Item("proc1")->SetSelected(true);
   this->folder->SetExpanded(false);
-  EXPECT_THAT(this->log, IsEmpty());
+  EXPECT_THAT(this->log, ::testing::IsEmpty());
   EXPECT_FALSE(this->folder->Expanded());
   EXPECT_TRUE(this->folder->Selected());
   EXPECT_TRUE(this->module->Expanded()) << "nodes inside keep their own state";
@@ -447,19 +446,19 @@ TYPED_TEST_P(TreeViewEventsContract, EnsureVisibleExpandsTheCollapsedAncestorsOu
   this->log.clear();
   const Ref<host::Node> proc = this->nodes->Item("proc2");
   proc->EnsureVisible();
-  EXPECT_THAT(this->log, ElementsAre("Expand project", "Expand module"));
+  EXPECT_THAT(this->log, ::testing::ElementsAre("Expand project", "Expand module"));
   EXPECT_TRUE(this->project->Expanded() && this->folder->Expanded() && this->module->Expanded());
   EXPECT_FALSE(proc->Selected());
   EXPECT_FALSE(proc->Expanded()) << "the node itself is not expanded";
   this->log.clear();
   proc->EnsureVisible();
-  EXPECT_THAT(this->log, IsEmpty());
+  EXPECT_THAT(this->log, ::testing::IsEmpty());
 }
 
 TYPED_TEST_P(TreeViewEventsContract, SelectingANodeInsideCollapsedNodesRevealsIt) {
   const Ref<host::Node> proc = this->nodes->Item("proc1");
   proc->SetSelected(true);
-  EXPECT_THAT(this->log, ElementsAre("Expand project", "Expand folder", "Expand module"))
+  EXPECT_THAT(this->log, ::testing::ElementsAre("Expand project", "Expand folder", "Expand module"))
       << "selecting by code raises no NodeClick";
   EXPECT_TRUE(SameObject(this->tree->SelectedItem(), proc));
   EXPECT_TRUE(proc->Selected());
@@ -491,14 +490,14 @@ TYPED_TEST_P(TreeViewEventsContract, AnExpandHandlerThatRelistsTheChildrenLeaves
   };
   const Ref<host::Node> old = this->nodes->Item("proc2");
   old->SetSelected(true);
-  EXPECT_EQ(RaisedBy([&] { old->Key(); }).number, kControlDeleted);
+  EXPECT_EQ(RaisedBy([&] { old->Key(); }).number, contract::kControlDeleted);
   EXPECT_TRUE(this->tree->SelectedItem().IsNothing());
   EXPECT_TRUE(this->module->Expanded());
-  EXPECT_EQ(RaisedBy([&] { old->EnsureVisible(); }).number, kControlDeleted);
+  EXPECT_EQ(RaisedBy([&] { old->EnsureVisible(); }).number, contract::kControlDeleted);
   // The node listed afresh is found by its key and selected without another Expand.
   this->log.clear();
   this->nodes->Item("proc2")->SetSelected(true);
-  EXPECT_THAT(this->log, IsEmpty());
+  EXPECT_THAT(this->log, ::testing::IsEmpty());
   EXPECT_EQ(this->tree->SelectedItem()->Key(), "proc2");
 }
 
@@ -519,8 +518,9 @@ TYPED_TEST_P(TreeViewEventsContract, AClickOfEitherButtonSelectsTheNodeBeforeNod
       this->controls.UserClick(key);
     }
     EXPECT_THAT(this->log,
-                ElementsAre("MouseDown " + button + " [" + selectedBefore + "]",
-                            "NodeClick " + key + " [" + key + "]", "MouseUp " + button, "Click"));
+                ::testing::ElementsAre("MouseDown " + button + " [" + selectedBefore + "]",
+                                       "NodeClick " + key + " [" + key + "]", "MouseUp " + button,
+                                       "Click"));
     EXPECT_EQ(this->tree->SelectedItem()->Key(), key);
   }
 }
@@ -597,4 +597,4 @@ TYPED_TEST_P(ImageListContract, KeysAreUniqueWithoutRegardToCase) {
 
 REGISTER_TYPED_TEST_SUITE_P(ImageListContract, KeysAreUniqueWithoutRegardToCase);
 
-}  // namespace trevlin::contract
+}  // namespace trevlin::testing

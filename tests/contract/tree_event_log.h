@@ -1,5 +1,5 @@
-// A small tree in a tree view whose every event is logged, for the tests of events: the
-// controls' contract and the simulated user's own.
+// A small tree in a tree view whose every event is logged, for the tests of events: the controls'
+// contract and the simulated user's own.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "host/tree_view.h"
 
-namespace trevlin::contract {
+namespace trevlin::testing::contract {
 
 // project > folder > module > two procedures, and a second project, in a tree view whose every
 // event is logged as a line; the selection seen by NodeClick and MouseDown in brackets.
@@ -68,4 +68,4 @@ class TreeWithEventLog {
   host::TreeView& tree_;
 };
 
-}  // namespace trevlin::contract
+}  // namespace trevlin::testing::contract

@@ -27,11 +27,11 @@ class SimControls {
 }  // namespace
 }  // namespace trevlin::sim
 
-namespace trevlin::contract {
+namespace trevlin::testing {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, TreeViewContract, sim::SimControls);
 INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, TreeViewEventsContract, sim::SimControls);
 INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, ToolbarContract, sim::SimControls);
 INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, ImageListContract, sim::SimControls);
 
-}  // namespace trevlin::contract
+}  // namespace trevlin::testing

@@ -17,9 +17,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The tree of the contract's event tests, on a bare simulated tree view.
-class TreeEventsTest : public TreeTest, public contract::TreeWithEventLog {
+class TreeEventsTest : public TreeTest, public testing::contract::TreeWithEventLog {
  protected:
-  TreeEventsTest() : contract::TreeWithEventLog(tree) {}
+  TreeEventsTest() : testing::contract::TreeWithEventLog(tree) {}
 };
 
 TEST_F(TreeEventsTest, AClickRaisesMouseDownThenSelectsThenNodeClickMouseUpClick) {
