@@ -75,7 +75,11 @@ void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, boo
     const auto [node, depth] = stack.back();
     stack.pop_back();
     visit(*node, depth);
-    if (!onlyShown || node->expanded()) push(node->children(), depth + 1);
+    // A leaf's expanded state is never read: most nodes are leaves, and the flag lies on another
+    // cache line than the children.
+    if (!node->children().empty() && (!onlyShown || node->expanded())) {
+      push(node->children(), depth + 1);
+    }
   }
 }
 
