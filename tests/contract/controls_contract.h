@@ -7,9 +7,10 @@
 //   host::DocumentSite& Site();            that document's site
 //   void UserClick(std::string_view key);  the user clicks the shown node with that key in the
 //   void UserRightClick(std::string_view key);   site's tree view, with the left or right button
-// and is instantiated once per suite:
-//   INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, TreeViewContract, SimControls);
+// and is instantiated once per suite, inside namespace trevlin::testing:
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Simulated, TreeViewContract, sim::SimControls);
 //   ... TreeViewEventsContract, ToolbarContract, ImageListContract
+// (tests/sim/controls_contract_test.cpp).
 #pragma once
 
 #include <gmock/gmock.h>
