@@ -286,6 +286,16 @@ TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
       << result.failure->message;
 }
 
+TEST(ScenarioRunner, AnEditorWhoseSetupFailsFailsTheRunBeforeItsFirstLine) {
+  const ScenarioResult result = RunInline("wait 100\n", [](Editor&) {
+    Raise(err::kCannotCreateObject, "Setup", "the add-in is not registered");
+  });
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 0);
+  EXPECT_EQ(result.failure->message,
+            "the editor could not be set up: error 429 (Setup): the add-in is not registered");
+}
+
 // An add-in whose connection fails: the editor catches the failure and goes on.
 class FailingConnection : public host::AddinConnection {
  public:
