@@ -13,28 +13,27 @@ using scenario::Fail;
 
 namespace {
 
-Ref<SimDocumentSite> SiteOf(const Editor& editor, SimWindow& window) {
-  return editor.DocumentSite(Ref<SimWindow>(window.shared_from_this()));
+// A control of the tool window's document, by the site's getter; fails naming it when the
+// document has not made it.
+template <typename Control>
+Control& DocumentControl(const Editor& editor, Ref<Control> (SimDocumentSite::*control)() const,
+                         std::string_view name) {
+  SimWindow& window = LastToolWindow(editor);
+  const Ref<SimDocumentSite> site = editor.DocumentSite(Ref<SimWindow>(window.shared_from_this()));
+  if (site.IsNothing() || ((*site).*control)().IsNothing()) {
+    Fail("the tool window " + window.caption() + " has no " + std::string(name));
+  }
+  return *((*site).*control)();
 }
 
 }  // namespace
 
 SimTreeView& SimToolWindowProbe::Tree() const {
-  SimWindow& window = LastToolWindow(editor_);
-  const Ref<SimDocumentSite> site = SiteOf(editor_, window);
-  if (site.IsNothing() || site->tree_view().IsNothing()) {
-    Fail("the tool window " + window.caption() + " has no tree view");
-  }
-  return *site->tree_view();
+  return DocumentControl(editor_, &SimDocumentSite::tree_view, "tree view");
 }
 
 SimToolbar& SimToolWindowProbe::Toolbar() const {
-  SimWindow& window = LastToolWindow(editor_);
-  const Ref<SimDocumentSite> site = SiteOf(editor_, window);
-  if (site.IsNothing() || site->toolbar().IsNothing()) {
-    Fail("the tool window " + window.caption() + " has no toolbar");
-  }
-  return *site->toolbar();
+  return DocumentControl(editor_, &SimDocumentSite::toolbar, "toolbar");
 }
 
 std::string SimToolWindowProbe::Caption() {
