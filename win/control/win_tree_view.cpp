@@ -27,6 +27,9 @@ void RaiseEvent(const Handler& handler, Args&&... args) {
 constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                              TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 
+// Posted to the tree itself when the window moved its selection on its own.
+constexpr UINT kKeepSelection = WM_APP + 1;
+
 // Children in the model's order: the position of each among its parent's children.
 int CALLBACK ByModelPosition(LPARAM first, LPARAM second, LPARAM) {
   const auto* a = reinterpret_cast<const WinNode*>(first);
@@ -173,8 +176,18 @@ void WinTreeView::Close() {
 LRESULT WinTreeView::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   ++guard_;
   const LRESULT result = SendMessageW(hwnd_, message, wParam, lParam);
+  if (guard_ == 1) KeepSelection();
   --guard_;
   return result;
+}
+
+// The window moves its selection by itself where the model does not (a neighbour of a deleted
+// item, the first item when it takes the focus): the model's selection is the one shown.
+void WinTreeView::KeepSelection() {
+  auto* selected = static_cast<WinNode*>(model_.selected());
+  const HTREEITEM wanted = selected ? selected->item : nullptr;
+  const auto shown = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (shown != wanted) SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(wanted));
 }
 
 void WinTreeView::Place() {
@@ -440,6 +453,11 @@ LRESULT WinTreeView::OnNotify(NMHDR& header) {
   switch (header.code) {
     case TVN_SELCHANGEDW: {
       auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
+      if (change.action != TVC_BYMOUSE && change.action != TVC_BYKEYBOARD) {
+        // Not the user's: the window's own choice, put back once it is done.
+        PostMessageW(hwnd_, kKeepSelection, 0, 0);
+        return 0;
+      }
       WinNode* node = NodeOfItem(change.itemNew.hItem, change.itemNew.lParam);
       if (node != model_.selected()) RunGuarded("tree view selection", [&] { model_.Select(node); });
       return 0;
@@ -501,9 +519,12 @@ LRESULT WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       released(VK_LBUTTON);
       return result;
     }
-    case WM_RBUTTONDOWN: {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: {
+      // A second press of the right button is a press like the first: the window knows no
+      // right double click.
       MouseDown(host::vbRightButton, lParam);
-      const LRESULT result = nativeResult();
+      const LRESULT result = CallWindowProcW(native, window, WM_RBUTTONDOWN, wParam, lParam);
       released(VK_RBUTTON);
       return result;
     }
@@ -514,6 +535,11 @@ LRESULT WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (press_.button == button) ButtonReleased();
       return result;
     }
+    case kKeepSelection:
+      ++guard_;
+      KeepSelection();
+      --guard_;
+      return 0;
     case WM_KEYUP: {
       const LRESULT result = nativeResult();
       RunGuarded("tree view KeyUp", [&] {

@@ -100,6 +100,7 @@ class WinTreeView : public host::TreeView, private treeview::TreeHooks {
 
   // The window: our own messages to it, which notify nothing we act on.
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
+  void KeepSelection();
   void InsertItem(WinNode& node);
   void InsertSubtrees();
   void Place();

@@ -63,16 +63,28 @@ NodeNames NamesOf(ITrevlinControlProbe& probe, HTREEITEM item) {
   return {key.Utf8(), tag.Utf8(), image.Utf8(), expandedImage.Utf8(), sorted != VARIANT_FALSE};
 }
 
+// The input's own time stamps: a user's separate clicks are further apart than a double click,
+// however fast the commands of a scenario follow each other; the presses of a double click are
+// 10 ms apart.
+DWORD NextInputTime(int times) {
+  static DWORD last = GetTickCount();
+  last += 2 * GetDoubleClickTime() + 20 * static_cast<DWORD>(times);
+  return last;
+}
+
 // Where the screen's input goes: the item's point in screen coordinates.
 void SendMouse(POINT screen, bool right, int times) {
   SetCursorPos(screen.x, screen.y);
   std::vector<INPUT> inputs;
+  DWORD time = NextInputTime(times);
   for (int i = 0; i < times; ++i) {
     for (DWORD flag : {right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN,
                        right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP}) {
       INPUT input{};
       input.type = INPUT_MOUSE;
       input.mi.dwFlags = flag;
+      input.mi.time = time;
+      time += 5;
       inputs.push_back(input);
     }
   }

@@ -83,9 +83,10 @@ void RealUser::Activated(HWND window) {
 }
 
 int32_t RealUser::StyleOf(HWND box) {
+  // The box shows only after it activates: its buttons' own visibility tells which it has.
   const auto has = [box](int id) {
     HWND button = GetDlgItem(box, id);
-    return button && IsWindowVisible(button);
+    return button && (GetWindowLongW(button, GWL_STYLE) & WS_VISIBLE) != 0;
   };
   int32_t style = host::vbOKOnly;
   if (has(IDABORT)) {
@@ -134,8 +135,13 @@ void RealUser::AnswerBox(HWND box) {
     answer = user_.AnswerBox(prompt, style, title);
   }
   Press(box, answer);
-  // A dialog's box left unanswered leaves the dialog too, as the simulated one does.
-  if (dialogsOwn && answer == host::vbCancel) Press(owner, IDCANCEL);
+  if (!dialogsOwn) return;
+  // A dialog's box left unanswered leaves the dialog too, as the simulated one does; a warning,
+  // or No to replacing a file, keeps it open for the next choice.
+  if (answer == host::vbCancel) return Press(owner, IDCANCEL);
+  for (OpenDialog& dialog : dialogs_) {
+    if (dialog.window == owner) dialog.refused = answer != host::vbYes;
+  }
 }
 
 void RealUser::AnswerDialog(HWND dialog) {
@@ -155,9 +161,10 @@ void RealUser::AnswerDialog(HWND dialog) {
     user_.OpenDialog(std::move(record));
     dialogs_.push_back({dialog, {}});
     open = std::prev(dialogs_.end());
-  } else if (open->typed.empty()) {
-    return;  // it has its answer already, and activates again on the way
+  } else if (!open->refused) {
+    return;  // it has its answer already, and activates again on the way out
   }
+  open->refused = false;
   // Open for the first time, or again after it refused what was typed: the next choice.
   const std::optional<std::vector<std::string>> files = user_.NextChoice();
   if (!files || files->empty()) {

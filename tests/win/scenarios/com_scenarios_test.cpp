@@ -64,12 +64,34 @@ std::string Describe(const scenario::ScenarioResult& result) {
   return text + "printed:\n" + result.output;
 }
 
+// Where the real system rightly shows something else (docs/scenarios.md, Differences): the
+// scenario stops at that line with that text under Wine, and is compared up to there.
+struct Difference {
+  std::string scenario;
+  int32_t line;
+  std::string actual;  // a line of the failure's diff
+};
+const std::vector<Difference> kDifferences = {
+    // The save dialog's own question is Wine's text, which does not name the file.
+    {"export_import", 55, "+ File already exists."},
+};
+
 class ThroughTheDll : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(ThroughTheDll, GivesTheResultOfTheSimulatedBackend) {
   const scenario::ScenarioResult simulated =
       scenario::RunScenarioFile(GetParam(), tools::SimulatedTrevlin());
   const scenario::ScenarioResult real = scenario::RunScenarioFile(GetParam(), ComBackendFactory());
+  const auto documented =
+      std::find_if(kDifferences.begin(), kDifferences.end(),
+                   [&](const Difference& d) { return d.scenario == GetParam().stem().string(); });
+  if (documented != kDifferences.end()) {
+    ASSERT_FALSE(real.passed()) << "the documented difference is gone: " << Describe(real);
+    EXPECT_EQ(real.failure->line, documented->line) << Describe(real);
+    EXPECT_NE(real.failure->diff.find(documented->actual), std::string::npos) << Describe(real);
+    EXPECT_TRUE(simulated.passed()) << Describe(simulated);
+    return;
+  }
   EXPECT_TRUE(real.passed()) << Describe(real);
   EXPECT_EQ(Describe(real), Describe(simulated));
 }
