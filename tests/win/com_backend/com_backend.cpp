@@ -16,6 +16,47 @@ namespace trevlin::testing {
 
 namespace {
 
+std::wstring gPicturePath;
+int gPictureHoldMs = 0;
+
+// The control draws itself into a bitmap of the window's client size, written as a BMP file.
+void WritePicture(ToolWindowContainer& container, const std::wstring& path) {
+  RECT client{};
+  GetClientRect(container.frame(), &client);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = client.right;
+  format.bmiHeader.biHeight = client.bottom;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ before = SelectObject(dc, bitmap);
+  const RECTL bounds{0, 0, client.right, client.bottom};
+  if (const auto view = container.Control().As<IViewObject2>()) {
+    view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr, nullptr, 0);
+  }
+  GdiFlush();
+  // GDI leaves the alpha byte of what it draws at zero: the picture is opaque.
+  auto* pixel = static_cast<RGBQUAD*>(bits);
+  for (LONG i = 0; i < client.right * client.bottom; ++i) pixel[i].rgbReserved = 255;
+  const DWORD size = static_cast<DWORD>(client.right * client.bottom * 4);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;  // "BM"
+  header.bfOffBits = sizeof header + sizeof format.bmiHeader;
+  header.bfSize = header.bfOffBits + size;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, &header, sizeof header, &written, nullptr);
+  WriteFile(file, &format.bmiHeader, sizeof format.bmiHeader, &written, nullptr);
+  WriteFile(file, bits, size, &written, nullptr);
+  CloseHandle(file);
+  SelectObject(dc, before);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 // The simulated user and clock; time passing lets the windows catch up on their messages.
 class ComUserAndClock : public sim::SimUserAndClock {
  public:
@@ -56,6 +97,7 @@ class ComBackend : public scenario::Backend {
   // The add-in is disconnected and its windows closed while the editor and its clock, which
   // the control's timers run on, are still there.
   ~ComBackend() override {
+    if (!gPicturePath.empty()) TakePicture();
     editor_->Shutdown();
     probe_.Pump();
     server_->CloseWindows();
@@ -68,6 +110,22 @@ class ComBackend : public scenario::Backend {
   scenario::UserAndClock& user() override { return user_; }
 
  private:
+  void TakePicture() {
+    ToolWindowContainer* container = nullptr;
+    for (const auto& window : editor_->model().windows()) {
+      if (window->kind() == sim::WindowKind::kTool && window->alive()) {
+        container = server_->ContainerOf(window->tool().document);
+      }
+    }
+    if (!container) return;
+    probe_.Pump();
+    WritePicture(*container, gPicturePath);
+    for (const DWORD end = GetTickCount() + static_cast<DWORD>(gPictureHoldMs); GetTickCount() < end;) {
+      probe_.Pump();
+      Sleep(20);
+    }
+  }
+
   std::unique_ptr<sim::Editor> editor_;
   Ref<ComAddinServer> server_;
   sim::SimEditorDriver driver_;
@@ -78,6 +136,11 @@ class ComBackend : public scenario::Backend {
 };
 
 }  // namespace
+
+void SetSessionPicture(std::wstring path, int holdMs) {
+  gPicturePath = std::move(path);
+  gPictureHoldMs = holdMs;
+}
 
 scenario::BackendFactory ComBackendFactory() {
   return [](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
