@@ -39,8 +39,8 @@ TEST(Icons, EveryImageKeyHasItsIconAtBothSizesWithAlpha) {
       SCOPED_TRACE(std::string(key) + " at " + std::to_string(size));
       const int resource = IconResourceOf(key);
       ASSERT_GE(resource, 100);
-      auto* icon = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(resource), IMAGE_ICON,
-                                                 size, size, LR_DEFAULTCOLOR));
+      auto* icon = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(resource),
+                                                 IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
       ASSERT_NE(icon, nullptr);
       const std::vector<RGBQUAD> pixels = PixelsOf(icon, size);
       DestroyIcon(icon);

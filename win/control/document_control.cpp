@@ -25,8 +25,18 @@ constexpr DWORD kMiscStatus = 131473;
 bool IsTreeKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
   switch (message.wParam) {
-    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_HOME: case VK_END:
-    case VK_PRIOR: case VK_NEXT: case VK_RETURN: case VK_TAB: case VK_ADD: case VK_SUBTRACT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_RETURN:
+    case VK_TAB:
+    case VK_ADD:
+    case VK_SUBTRACT:
     case VK_MULTIPLY:
       return true;
     default:
@@ -60,8 +70,9 @@ class DocumentControl
   void MakeDocument() {
     const std::shared_ptr<LoadedAddin> load = LastLoadedAddin();
     if (!load) {
-      Raise(err::kCannotCreateObject, kRuntimeSource,
-            "The tool window is made by the connected add-in: " + std::string(host::kDocumentProgId));
+      Raise(
+          err::kCannotCreateObject, kRuntimeSource,
+          "The tool window is made by the connected add-in: " + std::string(host::kDocumentProgId));
     }
     // The canonical IUnknown: what the editor hands back as DocObj has the same.
     IUnknown* identity = static_cast<IOleObject*>(this);
@@ -228,9 +239,7 @@ class DocumentControl
                                  ULONG_PTR) override {
     if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
     if (!dc || !bounds) return E_INVALIDARG;
-    return ComGuard([&] {
-      site_->Print(dc, POINT{bounds->left, bounds->top});
-    });
+    return ComGuard([&] { site_->Print(dc, POINT{bounds->left, bounds->top}); });
   }
   HRESULT STDMETHODCALLTYPE GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC,
                                         LOGPALETTE** palette) override {
@@ -317,7 +326,9 @@ class DocumentControl
     if (!item) return E_POINTER;
     *item = 0;
     return ComGuard([&]() -> HRESULT {
-      const WinNode* node = site_->tree() ? site_->tree()->Find(Utf8FromUtf16({key ? key : L"", SysStringLen(key)})) : nullptr;
+      const WinNode* node =
+          site_->tree() ? site_->tree()->Find(Utf8FromUtf16({key ? key : L"", SysStringLen(key)}))
+                        : nullptr;
       if (!node || !node->item) return S_FALSE;
       *item = reinterpret_cast<INT_PTR>(node->item);
       return S_OK;
@@ -347,7 +358,9 @@ class DocumentControl
     *commandId = 0;
     return ComGuard([&]() -> HRESULT {
       const Ref<WinToolbarButton> button =
-          site_->toolbar() ? site_->toolbar()->Find(Utf8FromUtf16({key ? key : L"", SysStringLen(key)})) : nullptr;
+          site_->toolbar()
+              ? site_->toolbar()->Find(Utf8FromUtf16({key ? key : L"", SysStringLen(key)}))
+              : nullptr;
       if (!button) return S_FALSE;
       *commandId = button->commandId();
       return S_OK;

@@ -179,10 +179,10 @@ void WinDocumentSite::Print(HDC dc, POINT origin) {
   if (tree_) printWindow(tree_->hwnd());
 }
 
-LRESULT CALLBACK WinDocumentSite::Procedure(HWND hwnd, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+LRESULT CALLBACK WinDocumentSite::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* created = static_cast<WinDocumentSite*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* created =
+        static_cast<WinDocumentSite*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     created->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }

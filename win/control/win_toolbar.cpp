@@ -33,7 +33,8 @@ WinToolbar::~WinToolbar() {
 
 void WinToolbar::SetImageList(const Ref<host::ImageList>& imageList) {
   images_ = RefCast<WinImageList>(imageList);
-  if (hwnd_ && images_) SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle(iconSize_)));
+  if (hwnd_ && images_)
+    SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle(iconSize_)));
 }
 
 Ref<host::ToolbarButton> WinToolbar::AddButton(std::string_view key, std::string_view image,
@@ -76,13 +77,14 @@ void WinToolbar::Open(HWND parent, int dpi) {
   Close();
   iconSize_ = ScaledIconSize(dpi);
   hwnd_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"",
-                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
-                              CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT |
+                              TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
                           0, 0, 0, 0, parent, nullptr, ThisModule(), nullptr);
   if (!hwnd_) Raise(err::kUnspecified, kSource, "The toolbar window could not be made");
   SendMessageW(hwnd_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(hwnd_, TB_SETBITMAPSIZE, 0, MAKELPARAM(iconSize_, iconSize_));
-  if (images_) SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle(iconSize_)));
+  if (images_)
+    SendMessageW(hwnd_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle(iconSize_)));
   for (const Ref<WinToolbarButton>& button : buttons_) AddToWindow(*button);
 }
 
@@ -110,7 +112,8 @@ void WinToolbar::AddToWindow(const WinToolbarButton& button) {
 }
 
 void WinToolbar::ShowEnabled(const WinToolbarButton& button) {
-  if (hwnd_) SendMessageW(hwnd_, TB_ENABLEBUTTON, button.commandId(), MAKELPARAM(button.enabled(), 0));
+  if (hwnd_)
+    SendMessageW(hwnd_, TB_ENABLEBUTTON, button.commandId(), MAKELPARAM(button.enabled(), 0));
 }
 
 bool WinToolbar::OnCommand(int commandId) {

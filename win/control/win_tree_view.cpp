@@ -146,7 +146,8 @@ void WinTreeView::Open(HWND parent, int dpi) {
   dpi_ = dpi;
   hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"", kTreeStyle, 0, 0, 0, 0, parent,
                           nullptr, ThisModule(), nullptr);
-  if (!hwnd_) Raise(err::kUnspecified, treeview::kTreeViewSource, "The tree window could not be made");
+  if (!hwnd_)
+    Raise(err::kUnspecified, treeview::kTreeViewSource, "The tree window could not be made");
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   nativeProcedure_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WinTreeView::Subclass)));
@@ -186,8 +187,10 @@ LRESULT WinTreeView::Send(UINT message, WPARAM wParam, LPARAM lParam) {
 void WinTreeView::KeepSelection() {
   auto* selected = static_cast<WinNode*>(model_.selected());
   const HTREEITEM wanted = selected ? selected->item : nullptr;
-  const auto shown = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_CARET, 0));
-  if (shown != wanted) SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(wanted));
+  const auto shown =
+      reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (shown != wanted)
+    SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(wanted));
 }
 
 void WinTreeView::Place() {
@@ -211,9 +214,9 @@ void WinTreeView::InsertItem(WinNode& node) {
   auto* parent = static_cast<WinNode*>(node.parent());
   insert.hParent = parent ? parent->item : TVI_ROOT;
   const auto& siblings = parent ? parent->children() : model_.roots();
-  insert.hInsertAfter =
-      node.position() == 0 ? TVI_FIRST
-                           : static_cast<WinNode*>(siblings[node.position() - 1].get())->item;
+  insert.hInsertAfter = node.position() == 0
+                            ? TVI_FIRST
+                            : static_cast<WinNode*>(siblings[node.position() - 1].get())->item;
   insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE;
   insert.item.pszText = LPSTR_TEXTCALLBACKW;
   insert.item.iImage = I_IMAGECALLBACK;
@@ -221,7 +224,8 @@ void WinTreeView::InsertItem(WinNode& node) {
   insert.item.lParam = reinterpret_cast<LPARAM>(&node);
   insert.item.stateMask = TVIS_BOLD;
   insert.item.state = node.bold() ? TVIS_BOLD : 0;
-  node.item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  node.item =
+      reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
 // Every node of the model into a new window, parents first, then each expanded node opened and
@@ -229,7 +233,8 @@ void WinTreeView::InsertItem(WinNode& node) {
 void WinTreeView::InsertSubtrees() {
   std::vector<WinNode*> order;
   std::vector<treeview::TreeNode*> work;
-  for (auto it = model_.roots().rbegin(); it != model_.roots().rend(); ++it) work.push_back(it->get());
+  for (auto it = model_.roots().rbegin(); it != model_.roots().rend(); ++it)
+    work.push_back(it->get());
   while (!work.empty()) {
     auto* node = static_cast<WinNode*>(work.back());
     work.pop_back();
@@ -376,8 +381,9 @@ float WinTreeView::TwipsY(LPARAM position) const {
 
 void WinTreeView::MouseDown(int32_t button, LPARAM position) {
   press_ = {button, true};
-  RunGuarded("tree view MouseDown",
-             [&] { RaiseEvent(events_.MouseDown, button, ShiftState(), TwipsX(position), TwipsY(position)); });
+  RunGuarded("tree view MouseDown", [&] {
+    RaiseEvent(events_.MouseDown, button, ShiftState(), TwipsX(position), TwipsY(position));
+  });
 }
 
 void WinTreeView::ButtonReleased() {
@@ -459,7 +465,8 @@ LRESULT WinTreeView::OnNotify(NMHDR& header) {
         return 0;
       }
       WinNode* node = NodeOfItem(change.itemNew.hItem, change.itemNew.lParam);
-      if (node != model_.selected()) RunGuarded("tree view selection", [&] { model_.Select(node); });
+      if (node != model_.selected())
+        RunGuarded("tree view selection", [&] { model_.Select(node); });
       return 0;
     }
     case TVN_ITEMEXPANDINGW: {
@@ -498,7 +505,9 @@ LRESULT CALLBACK WinTreeView::Subclass(HWND hwnd, UINT message, WPARAM wParam, L
 LRESULT WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC native = nativeProcedure_;
   HWND window = hwnd_;
-  const auto nativeResult = [&] { return CallWindowProcW(native, window, message, wParam, lParam); };
+  const auto nativeResult = [&] {
+    return CallWindowProcW(native, window, message, wParam, lParam);
+  };
   const auto released = [&](int virtualKey) {
     if (press_.button != 0 && !(GetKeyState(virtualKey) & 0x8000)) ButtonReleased();
   };
@@ -542,9 +551,8 @@ LRESULT WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYUP: {
       const LRESULT result = nativeResult();
-      RunGuarded("tree view KeyUp", [&] {
-        RaiseEvent(events_.KeyUp, static_cast<int32_t>(wParam), ShiftState());
-      });
+      RunGuarded("tree view KeyUp",
+                 [&] { RaiseEvent(events_.KeyUp, static_cast<int32_t>(wParam), ShiftState()); });
       return result;
     }
     default:

@@ -136,7 +136,7 @@ class WinTreeView : public host::TreeView, private treeview::TreeHooks {
   HWND hwnd_ = nullptr;
   WNDPROC nativeProcedure_ = nullptr;
   int dpi_ = 96;
-  int guard_ = 0;  // inside our own messages to the window
+  int guard_ = 0;                                  // inside our own messages to the window
   treeview::TreeNode* nativeExpanding_ = nullptr;  // the node the window expands for the user
   struct Press {
     int32_t button = 0;  // 0: no button is down

@@ -14,7 +14,8 @@ class TickSink : public ComClass<TickSink, ITrevlinTimerTick> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {Answers<TickSink, ITrevlinTimerTick>()};
 
-  explicit TickSink(std::shared_ptr<std::function<void()>> handler) : handler_(std::move(handler)) {}
+  explicit TickSink(std::shared_ptr<std::function<void()>> handler)
+      : handler_(std::move(handler)) {}
 
   HRESULT STDMETHODCALLTYPE Tick() override {
     // A copy: the handler may stop or replace its own timer.

@@ -120,7 +120,8 @@ class ComBackend : public scenario::Backend {
     if (!container) return;
     probe_.Pump();
     WritePicture(*container, gPicturePath);
-    for (const DWORD end = GetTickCount() + static_cast<DWORD>(gPictureHoldMs); GetTickCount() < end;) {
+    for (const DWORD end = GetTickCount() + static_cast<DWORD>(gPictureHoldMs);
+         GetTickCount() < end;) {
       probe_.Pump();
       Sleep(20);
     }

@@ -120,8 +120,10 @@ ComToolWindowProbe::Control ComToolWindowProbe::Current(bool needTree) const {
     control.probe->TreeWindow(&control.tree);
     control.probe->ToolbarWindow(&control.toolbar);
   }
-  if (needTree && !control.tree) scenario::Fail("the tool window " + window.caption() + " has no tree view");
-  if (!needTree && !control.toolbar) scenario::Fail("the tool window " + window.caption() + " has no toolbar");
+  if (needTree && !control.tree)
+    scenario::Fail("the tool window " + window.caption() + " has no tree view");
+  if (!needTree && !control.toolbar)
+    scenario::Fail("the tool window " + window.caption() + " has no toolbar");
   return control;
 }
 
@@ -132,7 +134,8 @@ std::string ComToolWindowProbe::DrawTree() {
   std::vector<std::pair<HTREEITEM, int>> stack;
   const auto pushLevel = [&](HTREEITEM first, int depth) {
     std::vector<HTREEITEM> level;
-    for (HTREEITEM item = first; item; item = Next(control.tree, item, TVGN_NEXT)) level.push_back(item);
+    for (HTREEITEM item = first; item; item = Next(control.tree, item, TVGN_NEXT))
+      level.push_back(item);
     for (auto it = level.rbegin(); it != level.rend(); ++it) stack.emplace_back(*it, depth);
   };
   pushLevel(Next(control.tree, nullptr, TVGN_ROOT), 0);
@@ -302,10 +305,13 @@ void ComToolWindowProbe::PressButton(std::string_view key) {
   if (control.probe->ButtonOfKey(win::Bstr(key).get(), &command) != S_OK) {
     Raise(err::kElementNotFound, "Toolbar");
   }
-  const auto index = SendMessageW(control.toolbar, TB_COMMANDTOINDEX, static_cast<WPARAM>(command), 0);
+  const auto index =
+      SendMessageW(control.toolbar, TB_COMMANDTOINDEX, static_cast<WPARAM>(command), 0);
   RECT rect{};
-  SendMessageW(control.toolbar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
-  Press(control.toolbar, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, false, 1);
+  SendMessageW(control.toolbar, TB_GETITEMRECT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(&rect));
+  Press(control.toolbar, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, false,
+        1);
 }
 
 std::optional<bool> ComToolWindowProbe::ButtonEnabled(std::string_view key) {

@@ -15,8 +15,8 @@ namespace {
 RealUser* gUser = nullptr;
 
 // The controls of the system's dialogs, by their documented ids.
-constexpr int kBoxText = 0xFFFF;   // a message box's text
-constexpr int kBoxIcon = 0x0440;   // a message box's icon
+constexpr int kBoxText = 0xFFFF;        // a message box's text
+constexpr int kBoxIcon = 0x0440;        // a message box's icon
 constexpr int kFileNameCombo = 0x047C;  // cmb13: the file name of an Explorer-style dialog
 constexpr int kFileNameEdit = 0x0480;   // edt1: the same in the older dialog
 // vbDefaultButton2: the default button's place, counted in steps of 256.
@@ -24,7 +24,8 @@ constexpr int32_t kDefaultButtonStep = 256;
 
 std::string TextOf(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return win::Utf8FromUtf16(text);
 }
 
@@ -47,7 +48,8 @@ std::wstring Typed(const std::vector<std::string>& files) {
   };
   if (files.size() == 1) return native(files.front());
   std::wstring typed;
-  for (const std::string& file : files) typed += (typed.empty() ? L"\"" : L" \"") + native(file) + L"\"";
+  for (const std::string& file : files)
+    typed += (typed.empty() ? L"\"" : L" \"") + native(file) + L"\"";
   return typed;
 }
 

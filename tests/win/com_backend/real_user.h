@@ -37,7 +37,7 @@ class RealUser {
   struct OpenDialog {
     HWND window = nullptr;
     std::vector<std::string> typed;  // the files typed last; empty while none
-    bool refused = false;  // its own box turned them down: it takes the next choice
+    bool refused = false;            // its own box turned them down: it takes the next choice
   };
   std::vector<OpenDialog> dialogs_;
 };

@@ -23,9 +23,8 @@ void Check(HRESULT hr, std::string_view what) {
 }
 }  // namespace
 
-class ContainerSite
-    : public ComClass<ContainerSite, IOleClientSite, IOleInPlaceSite, IOleControlSite,
-                      IOleInPlaceFrame, win::NoTypeInfo<>> {
+class ContainerSite : public ComClass<ContainerSite, IOleClientSite, IOleInPlaceSite,
+                                      IOleControlSite, IOleInPlaceFrame, win::NoTypeInfo<>> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<ContainerSite, IOleClientSite>(),
@@ -164,9 +163,11 @@ ToolWindowContainer::ToolWindowContainer(std::string_view progId, int width, int
         "The control could not be created");
   DWORD misc = 0;
   control_->GetMiscStatus(DVASPECT_CONTENT, &misc);
-  if (misc & OLEMISC_SETCLIENTSITEFIRST) Check(control_->SetClientSite(site_.get()), "SetClientSite");
+  if (misc & OLEMISC_SETCLIENTSITEFIRST)
+    Check(control_->SetClientSite(site_.get()), "SetClientSite");
   if (const auto persist = control_.As<IPersistStreamInit>()) persist->InitNew();
-  if (!(misc & OLEMISC_SETCLIENTSITEFIRST)) Check(control_->SetClientSite(site_.get()), "SetClientSite");
+  if (!(misc & OLEMISC_SETCLIENTSITEFIRST))
+    Check(control_->SetClientSite(site_.get()), "SetClientSite");
   const RECT client = site_->Client();
   Check(control_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_.get(), 0, frame_, &client),
         "The control refused in-place activation");
@@ -228,7 +229,12 @@ bool ToolWindowContainer::PreTranslate(MSG& message) {
     if (active->TranslateAccelerator(&message) == S_OK) return true;
   }
   switch (message.wParam) {
-    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_TAB: case VK_RETURN:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_TAB:
+    case VK_RETURN:
       return message.message == WM_KEYDOWN || message.message == WM_KEYUP;
     default:
       return false;

@@ -46,7 +46,8 @@ int wmain(int argc, wchar_t** argv) {
       const scenario::ScenarioResult result =
           scenario::RunScenarioFile(std::filesystem::path(file), testing::ComBackendFactory());
       const std::string name = win::Utf8FromUtf16(file);
-      std::printf("%s %s\n%s", result.passed() ? "PASS" : "FAIL", name.c_str(), result.output.c_str());
+      std::printf("%s %s\n%s", result.passed() ? "PASS" : "FAIL", name.c_str(),
+                  result.output.c_str());
       if (!result.passed()) {
         std::printf("%s", scenario::FormatFailure(name, *result.failure).c_str());
         status = 1;

@@ -45,7 +45,8 @@ std::vector<fs::path> ScenarioFiles() {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(ScenariosDir(), ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".scn") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".scn")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -60,7 +61,8 @@ std::string TestName(const ::testing::TestParamInfo<fs::path>& info) {
 }
 
 std::string Describe(const scenario::ScenarioResult& result) {
-  std::string text = result.passed() ? "passed\n" : scenario::FormatFailure(result.name, *result.failure);
+  std::string text =
+      result.passed() ? "passed\n" : scenario::FormatFailure(result.name, *result.failure);
   return text + "printed:\n" + result.output;
 }
 
