@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "scenario/scenario_runner.h"
+#include "tests/scenario_files.h"
 #include "tests/win/com_backend/com_backend.h"
 #include "tests/win/dll_registration.h"
 #include "tools/register_trevlin.h"
@@ -35,30 +34,6 @@ class RegisteredDllEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] const ::testing::Environment* const kDll =
     ::testing::AddGlobalTestEnvironment(new RegisteredDllEnvironment);
-
-fs::path ScenariosDir() {
-  const char* root = std::getenv("TREVLIN_SOURCE_DIR");
-  return fs::path(root != nullptr ? root : TREVLIN_SOURCE_DIR_DEFAULT) / "tests" / "scenarios";
-}
-
-std::vector<fs::path> ScenarioFiles() {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(ScenariosDir(), ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".scn")
-      files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string TestName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
-  for (char& c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
-  }
-  return name;
-}
 
 std::string Describe(const scenario::ScenarioResult& result) {
   std::string text =
@@ -99,7 +74,7 @@ TEST_P(ThroughTheDll, GivesTheResultOfTheSimulatedBackend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TestsScenarios, ThroughTheDll, ::testing::ValuesIn(ScenarioFiles()),
-                         TestName);
+                         ScenarioTestName);
 
 TEST(ThroughTheDllSuite, FindsTheScenarios) {
   EXPECT_GE(ScenarioFiles().size(), 10u) << ScenariosDir().string();
