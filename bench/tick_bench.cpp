@@ -7,6 +7,7 @@
 
 #include "addin/doc_trevlin.h"
 #include "addin/frm_timer.h"
+#include "bench/module_code.h"
 #include "sim/editor/component.h"
 #include "sim/editor/editor.h"
 #include "sim/editor/project.h"
@@ -16,18 +17,7 @@
 namespace trevlin {
 namespace {
 
-// A module of count procedures, each of linesEach lines: a comment, the Sub, a body, End Sub.
-std::string ModuleCode(int count, int linesEach) {
-  std::string code = "Option Explicit\n";
-  for (int i = 0; i < count; ++i) {
-    code += "' Procedure " + std::to_string(i) + "\n";
-    code += "Public Sub P" + std::to_string(i) + "()\n";
-    for (int line = 3; line < linesEach; ++line)
-      code += "    Debug.Print " + std::to_string(line) + "\n";
-    code += "End Sub\n";
-  }
-  return code;
-}
+using bench::ModuleCode;
 
 // An editor with the add-in connected and its tree built over projects of components modules
 // each; the first project is the active one. Its watcher is stopped: the benchmarks call the

@@ -2,6 +2,7 @@
 // and writing a tree of 200,000 nodes, building one, and listing a node's children afresh inside
 // it the way the add-in does on every expansion.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,43 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_tree.h"
 #include "sim/controls/sim_tree_view.h"
 
 namespace trevlin::sim {
 namespace {
 
-constexpr int64_t kLargeTree = 200'000;
+using bench::kLargeTree;
 
-// Projects of 4 folders, 25 components a folder and 20 procedures a component, with keys joined
-// as the add-in joins them, until the tree holds `count` nodes.
+// The large tree's nodes (bench/large_tree.h) until the tree holds `count` of them.
 struct Workspace {
-  explicit Workspace(int64_t count, bool expanded) {
-    Ref<host::Nodes> nodes = tree.Nodes();
-    const auto add = [&](const Ref<host::Node>& parent, std::string key, const std::string& text) {
-      Ref<host::Node> node = nodes->Add(parent, host::tvwChild, key, text, "");
-      if (expanded) node->SetExpanded(true);
-      keys.push_back(std::move(key));
-      return node;
-    };
-    for (int p = 0; tree.count() < count; ++p) {
-      const std::string project =
-          "VBAProject" + std::to_string(p) + "|C:\\Work\\Book" + std::to_string(p) + ".xlsm";
-      const Ref<host::Node> projectNode = add(nullptr, project, project);
-      for (int f = 0; f < 4 && tree.count() < count; ++f) {
-        const std::string folder = project + "|Folder" + std::to_string(f);
-        const Ref<host::Node> folderNode = add(projectNode, folder, "Folder" + std::to_string(f));
-        for (int c = 0; c < 25 && tree.count() < count; ++c) {
-          const std::string component = project + "|Module" + std::to_string(f * 25 + c);
-          const Ref<host::Node> componentNode =
-              add(folderNode, component, "Module" + std::to_string(f * 25 + c));
-          for (int s = 0; s < 20 && tree.count() < count; ++s) {
-            add(componentNode, component + "|Procedure" + std::to_string(s),
-                "Procedure" + std::to_string(s));
-          }
-        }
-      }
-    }
-  }
+  Workspace(int64_t count, bool expanded) : keys(bench::FillLargeTree(tree, count, expanded)) {}
 
   FaultInjector faults;
   SimTreeView tree{faults, 0x10010};
@@ -106,11 +81,18 @@ void BM_TreeToJson(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeToJson)->Unit(benchmark::kMillisecond);
 
+// With the heap the tree holds (glibc's count of allocated bytes), for the memory of the Win32
+// tree view under Wine (bench/win/win_controls_bench.cpp).
 void BM_TreeBuild(benchmark::State& state) {
+  size_t heapBytes = 0;
   for (auto _ : state) {
+    const size_t before = mallinfo2().uordblks;
     Workspace workspace(kLargeTree, false);
+    heapBytes = mallinfo2().uordblks - before;
     benchmark::DoNotOptimize(workspace.tree.count());
   }
+  state.counters["heap_MB"] = static_cast<double>(heapBytes) / (1 << 20);
+  state.counters["bytes_per_node"] = static_cast<double>(heapBytes) / kLargeTree;
 }
 BENCHMARK(BM_TreeBuild)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,7 @@
 
 namespace trevlin::tools {
 
-Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor) {
-  auto server = MakeRef<addin::TrevlinServer>(editor.SystemRef());
+sim::AddinInfo TrevlinAddinInfo() {
   sim::AddinInfo info;
   info.friendlyName = host::kAddinRecord.friendlyName;
   info.description = host::kAddinRecord.description;
@@ -16,7 +15,12 @@ Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor) {
   for (const commands::StringResource& resource : commands::kStringTable) {
     info.strings.emplace(resource.id, std::string(resource.text));
   }
-  editor.RegisterAddin(host::kAddinRecord.progId, server, std::move(info));
+  return info;
+}
+
+Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor) {
+  auto server = MakeRef<addin::TrevlinServer>(editor.SystemRef());
+  editor.RegisterAddin(host::kAddinRecord.progId, server, TrevlinAddinInfo());
   return server;
 }
 

@@ -7,6 +7,10 @@
 
 namespace trevlin::tools {
 
+// The add-in's record in the editor's list of add-ins (its names and load behaviour) with its
+// string table, which the simulated system's LoadResString reads.
+sim::AddinInfo TrevlinAddinInfo();
+
 // Loads the add-in into the editor's process and records it in the editor's list of add-ins,
 // so Start() connects it as the editor does. Returns the loaded add-in.
 Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor);

@@ -1,0 +1,508 @@
+// The tool window's operations under Wine, on three kinds of control: the simulated ones, the
+// Win32 ones of win/control in this process with the core on the simulated editor directly, and
+// the real DLL through COM with its ActiveX control in the test host's container. The watcher's
+// full rebuild of 20 projects of 500 components, expanding a component of 2,000 procedures, the
+// steady tracking tick, each the median of several runs timed with QueryPerformanceCounter, with
+// the host calls and the messages sent to the WC_TREEVIEW; then the process's memory after
+// building 200,000 nodes in a simulated and a Win32 tree view, each in a process of its own.
+//
+//   trevlin_win_controls_bench.exe                 all of it (the DLL registered for the run)
+//   trevlin_win_controls_bench.exe --memory KIND   one tree view of 200,000 nodes: simulated, win32
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/trevlin_server.h"
+#include "bench/large_tree.h"
+#include "bench/module_code.h"
+#include "bench/tool_window_workspace.h"
+#include "sim/controls/sim_tree_view.h"
+#include "tests/win/com_backend/com_addin_server.h"
+#include "tests/win/com_backend/com_tool_window_probe.h"
+#include "tests/win/dll_registration.h"
+#include "win/com/module_count.h"
+#include "win/control/win_document_site.h"
+#include "win/system/win_system.h"
+#include "win/windows_api.h"
+
+#include <psapi.h>
+
+namespace trevlin::bench {
+namespace {
+
+constexpr int kRuns = 7;
+
+// ---- Timing ----
+
+double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+  static const double ticksPerMs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1000.0;
+  }();
+  return static_cast<double>(to.QuadPart - from.QuadPart) / ticksPerMs;
+}
+
+// The median of runs timings of operation, each after an untimed setup.
+double MedianMs(int runs, const std::function<void()>& setup,
+                const std::function<void()>& operation) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    if (setup) setup();
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    operation();
+    QueryPerformanceCounter(&end);
+    times.push_back(Milliseconds(start, end));
+  }
+  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+  return times[static_cast<size_t>(runs / 2)];
+}
+
+// ---- The messages the thread sends to its tree views ----
+
+bool HasClass(HWND window, const wchar_t* name) {
+  wchar_t found[32] = {};
+  GetClassNameW(window, found, 32);
+  return lstrcmpiW(found, name) == 0;
+}
+
+// Counts, while it lives, every message sent to a tree view (by name where it is a TVM_), the
+// TVN_GETDISPINFO callbacks the tree views send back, and the messages sent to toolbars.
+class SentMessages {
+ public:
+  SentMessages() {
+    current_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &SentMessages::Hook, nullptr, GetCurrentThreadId());
+  }
+  ~SentMessages() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  SentMessages(const SentMessages&) = delete;
+  SentMessages& operator=(const SentMessages&) = delete;
+
+  // Per repetition: the tree's messages, most first, and the rest.
+  std::string Summary(int repetitions) const {
+    std::vector<std::pair<int64_t, UINT>> ordered;
+    int64_t total = 0;
+    for (const auto& [message, count] : tree_) {
+      ordered.emplace_back(count, message);
+      total += count;
+    }
+    std::sort(ordered.rbegin(), ordered.rend());
+    const auto per = [repetitions](int64_t count) {
+      return static_cast<double>(count) / repetitions;
+    };
+    char line[96];
+    std::snprintf(line, sizeof line, "%.0f to the tree:", per(total));
+    std::string text = line;
+    for (const auto& [count, message] : ordered) {
+      std::snprintf(line, sizeof line, " %s %.0f", NameOf(message).c_str(), per(count));
+      text += line;
+    }
+    std::snprintf(line, sizeof line, "; %.0f TVN_GETDISPINFO; %.0f to the toolbar", per(dispInfo_),
+                  per(toolbar_));
+    return text + line;
+  }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && current_) current_->Count(*reinterpret_cast<CWPSTRUCT*>(lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  void Count(const CWPSTRUCT& sent) {
+    if (sent.message == WM_NOTIFY) {
+      const auto* header = reinterpret_cast<const NMHDR*>(sent.lParam);
+      if (header->code == TVN_GETDISPINFOW) ++dispInfo_;
+      return;
+    }
+    if (Is(trees_, sent.hwnd, WC_TREEVIEWW)) {
+      ++tree_[sent.message];
+    } else if (Is(toolbars_, sent.hwnd, TOOLBARCLASSNAMEW)) {
+      ++toolbar_;
+    }
+  }
+
+  static bool Is(std::map<HWND, bool>& known, HWND window, const wchar_t* className) {
+    const auto found = known.find(window);
+    if (found != known.end()) return found->second;
+    return known[window] = HasClass(window, className);
+  }
+
+  static std::string NameOf(UINT message) {
+    static const std::map<UINT, const char*> kNames = {
+        {TVM_INSERTITEMW, "TVM_INSERTITEM"},
+        {TVM_DELETEITEM, "TVM_DELETEITEM"},
+        {TVM_EXPAND, "TVM_EXPAND"},
+        {TVM_GETITEMRECT, "TVM_GETITEMRECT"},
+        {TVM_SETINDENT, "TVM_SETINDENT"},
+        {TVM_SETIMAGELIST, "TVM_SETIMAGELIST"},
+        {TVM_GETNEXTITEM, "TVM_GETNEXTITEM"},
+        {TVM_SELECTITEM, "TVM_SELECTITEM"},
+        {TVM_GETITEMW, "TVM_GETITEM"},
+        {TVM_SETITEMW, "TVM_SETITEM"},
+        {TVM_HITTEST, "TVM_HITTEST"},
+        {TVM_SORTCHILDRENCB, "TVM_SORTCHILDRENCB"},
+        {TVM_ENSUREVISIBLE, "TVM_ENSUREVISIBLE"},
+        {TVM_SETITEMHEIGHT, "TVM_SETITEMHEIGHT"},
+        {WM_SETREDRAW, "WM_SETREDRAW"},
+        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+        {WM_MOVE, "WM_MOVE"},
+        {WM_SIZE, "WM_SIZE"},
+        {WM_ERASEBKGND, "WM_ERASEBKGND"},
+        {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_NCHITTEST, "WM_NCHITTEST"},
+        {WM_SETCURSOR, "WM_SETCURSOR"},
+        {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+    };
+    const auto found = kNames.find(message);
+    if (found != kNames.end()) return found->second;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", message);
+    return hex;
+  }
+
+  static inline SentMessages* current_ = nullptr;
+  HHOOK hook_ = nullptr;
+  std::map<HWND, bool> trees_, toolbars_;
+  std::map<UINT, int64_t> tree_;
+  int64_t dispInfo_ = 0;
+  int64_t toolbar_ = 0;
+};
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// ---- The Win32 controls in this process ----
+
+// The core's server with each document on the Win32 controls of win/control, in a top-level
+// window that shows and hides with the editor's tool window, as the DLL's ActiveX control puts
+// them in the editor's: the same controls, the core reaching the editor without COM.
+class Win32Controls : public host::AddinServer {
+ public:
+  explicit Win32Controls(sim::Editor& editor)
+      : editor_(editor), core_(MakeRef<addin::TrevlinServer>(editor.SystemRef())) {}
+  ~Win32Controls() override {
+    for (const Document& document : documents_) {
+      document.site->Close();
+      DestroyWindow(document.frame);
+    }
+  }
+
+  Ref<host::AddinConnection> CreateConnection(std::string_view progId) override {
+    return core_->CreateConnection(progId);
+  }
+
+  // The document has the identity of the editor's site, as the control has the identity of the
+  // editor's object for it.
+  Ref<Object> CreateDocument(std::string_view progId,
+                             const Ref<host::DocumentSite>& editorSite) override {
+    HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 316, 499, nullptr,
+                                 nullptr, nullptr, nullptr);
+    const auto site = MakeRef<win::WinDocumentSite>(editorSite->Identity(), editor_.SystemRef());
+    Ref<Object> document = core_->CreateDocument(progId, site);
+    site->Open(frame, RECT{0, 0, 300, 460});
+    host::DocumentEvents events;
+    events.Initialize = [site] { site->RaiseInitialize(); };
+    events.Show = [frame, site] {
+      ShowWindow(frame, SW_SHOWNA);
+      site->CheckVisibility();
+    };
+    events.Hide = [frame, site] {
+      ShowWindow(frame, SW_HIDE);
+      site->CheckVisibility();
+    };
+    editorSite->SetEvents(std::move(events));
+    documents_.push_back({frame, site});
+    return document;
+  }
+
+ private:
+  struct Document {
+    HWND frame;
+    Ref<win::WinDocumentSite> site;
+  };
+  sim::Editor& editor_;
+  Ref<addin::TrevlinServer> core_;
+  std::vector<Document> documents_;
+};
+
+// ---- The three kinds of control ----
+
+// One workspace on one kind of control: how it is made, how a component is expanded and
+// collapsed there, what lets its windows catch up, and what it counts.
+class Face {
+ public:
+  virtual ~Face() = default;
+  virtual const char* Name() const = 0;
+  virtual std::unique_ptr<ToolWindowWorkspace> Make(int projects, int components,
+                                                    const std::string& code, Snapshot snapshot) = 0;
+  virtual void SetExpanded(ToolWindowWorkspace& workspace, const std::string& key, bool expanded) {
+    workspace.Tree()->Nodes()->Item(key)->SetExpanded(expanded);
+    Pump();
+  }
+  virtual void Pump() {}
+  // IDispatch calls made so far: none but through COM.
+  virtual int64_t Invokes() const { return 0; }
+  virtual void Close(std::unique_ptr<ToolWindowWorkspace> workspace) { workspace.reset(); }
+};
+
+class SimulatedFace : public Face {
+ public:
+  const char* Name() const override { return "simulated"; }
+  std::unique_ptr<ToolWindowWorkspace> Make(int projects, int components, const std::string& code,
+                                            Snapshot snapshot) override {
+    return std::make_unique<ToolWindowWorkspace>(projects, components, code, snapshot);
+  }
+};
+
+class Win32Face : public Face {
+ public:
+  const char* Name() const override { return "Win32"; }
+  std::unique_ptr<ToolWindowWorkspace> Make(int projects, int components, const std::string& code,
+                                            Snapshot snapshot) override {
+    auto workspace = std::make_unique<ToolWindowWorkspace>(
+        projects, components, code, snapshot,
+        [](sim::Editor& editor) { return MakeRef<Win32Controls>(editor); });
+    Pump();
+    return workspace;
+  }
+  void Pump() override { PumpMessages(); }
+};
+
+// The user expands by clicking the mark, as the scenarios through the DLL do.
+class DllFace : public Face {
+ public:
+  const char* Name() const override { return "real DLL"; }
+  std::unique_ptr<ToolWindowWorkspace> Make(int projects, int components, const std::string& code,
+                                            Snapshot snapshot) override {
+    auto workspace = std::make_unique<ToolWindowWorkspace>(
+        projects, components, code, snapshot, [this](sim::Editor& editor) {
+          server_ = MakeRef<testing::ComAddinServer>(editor);
+          return server_;
+        });
+    probe_ = std::make_unique<testing::ComToolWindowProbe>(workspace->editor, *server_);
+    Pump();
+    return workspace;
+  }
+  void SetExpanded(ToolWindowWorkspace&, const std::string& key, bool expanded) override {
+    if (expanded) {
+      probe_->Expand(key);
+    } else {
+      probe_->Collapse(key);
+    }
+  }
+  void Pump() override { probe_->Pump(); }
+  int64_t Invokes() const override { return server_->exposure()->calls(); }
+  // Disconnected and its windows closed while the editor and its clock are still there.
+  void Close(std::unique_ptr<ToolWindowWorkspace> workspace) override {
+    workspace->editor.Shutdown();
+    probe_->Pump();
+    server_->CloseWindows();
+    probe_.reset();
+    server_ = nullptr;
+    workspace.reset();
+  }
+
+ private:
+  Ref<testing::ComAddinServer> server_;
+  std::unique_ptr<testing::ComToolWindowProbe> probe_;
+};
+
+// ---- The operations ----
+
+void Row(Face& face, const char* operation, double ms, ToolWindowWorkspace& workspace,
+         const std::function<void()>& once, int repetitions) {
+  const int64_t calls = workspace.editor.faults().Calls();
+  const int64_t invokes = face.Invokes();
+  std::string messages;
+  {
+    SentMessages sent;
+    for (int i = 0; i < repetitions; ++i) once();
+    messages = sent.Summary(repetitions);
+  }
+  const double perCalls =
+      static_cast<double>(workspace.editor.faults().Calls() - calls) / repetitions;
+  const double perInvokes = static_cast<double>(face.Invokes() - invokes) / repetitions;
+  std::printf("%-9s %-10s %10.3f ms   %8.0f host calls %8.0f Invoke   %s\n", face.Name(), operation,
+              ms, perCalls, perInvokes, messages.c_str());
+  std::fflush(stdout);
+}
+
+void Rebuild(Face& face) {
+  auto workspace = face.Make(20, 500, ModuleCode(3, 6), Snapshot::kNeverMatches);
+  const auto rebuild = [&] {
+    workspace->Rebuild();
+    face.Pump();
+  };
+  const double ms = MedianMs(kRuns, nullptr, rebuild);
+  Row(face, "rebuild", ms, *workspace, rebuild, 1);
+  face.Close(std::move(workspace));
+}
+
+void Expand(Face& face) {
+  auto workspace = face.Make(1, 1, ModuleCode(2000, 50), Snapshot::kMatches);
+  const std::string key = ToolWindowWorkspace::ComponentKey(0);
+  face.SetExpanded(*workspace, ToolWindowWorkspace::FolderKey(), true);
+  const auto collapse = [&] { face.SetExpanded(*workspace, key, false); };
+  const auto expand = [&] { face.SetExpanded(*workspace, key, true); };
+  const double ms = MedianMs(kRuns, collapse, expand);
+  collapse();
+  Row(face, "expand", ms, *workspace, expand, 1);
+  face.Close(std::move(workspace));
+}
+
+// Single ticks: their median is the tracking tick alone, the watcher's steady tick coming on
+// every fifth. The counts are a mean over ten ticks.
+void Tick(Face& face) {
+  auto workspace = face.Make(20, 500, ModuleCode(3, 6), Snapshot::kMatches);
+  workspace->CaretAt(250, 9);
+  face.Pump();
+  const auto tick = [&] {
+    workspace->Tick();
+    face.Pump();
+  };
+  const double ms = MedianMs(10 * kRuns, nullptr, tick);
+  Row(face, "tick", ms, *workspace, tick, 10);
+  face.Close(std::move(workspace));
+}
+
+// ---- Memory ----
+
+struct Memory {
+  double privateMb = 0;
+  double workingSetMb = 0;
+};
+
+// Private bytes as the address space holds them, committed and private to the process (Wine
+// leaves the counters' PrivateUsage at 0), and the working set.
+Memory ProcessMemory() {
+  Memory memory;
+  MEMORY_BASIC_INFORMATION region{};
+  for (const char* address = nullptr;
+       VirtualQuery(address, &region, sizeof region) == sizeof region;
+       address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+      memory.privateMb += static_cast<double>(region.RegionSize) / (1 << 20);
+    }
+  }
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  memory.workingSetMb = static_cast<double>(counters.WorkingSetSize) / (1 << 20);
+  return memory;
+}
+
+// The tree view alone, 200,000 nodes added through host::TreeView, the Win32 one into its open
+// window, which then paints.
+int MeasureMemory(const std::string& kind) {
+  sim::FaultInjector faults;
+  HWND frame = nullptr;
+  std::unique_ptr<win::WinDocumentSite> site;
+  Ref<host::TreeView> tree;
+  if (kind == "simulated") {
+    tree = MakeRef<sim::SimTreeView>(faults, 0x10010);
+  } else if (kind == "win32") {
+    frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 316, 499,
+                            nullptr, nullptr, nullptr, nullptr);
+    site =
+        std::make_unique<win::WinDocumentSite>(frame, MakeRef<win::WinSystem>(win::ThisModule()));
+    tree = site->CreateTreeView();
+    site->Open(frame, RECT{0, 0, 300, 460});
+    PumpMessages();
+  } else {
+    std::fprintf(stderr, "--memory takes simulated or win32, not %s\n", kind.c_str());
+    return 2;
+  }
+  const Memory before = ProcessMemory();
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  const size_t count = FillLargeTree(*tree, kLargeTree, false).size();
+  PumpMessages();
+  QueryPerformanceCounter(&end);
+  const Memory after = ProcessMemory();
+  std::printf(
+      "%-9s %zu nodes in %.0f ms: private bytes +%.1f MB (%.0f bytes a node, %.1f MB in all), "
+      "working set +%.1f MB (%.1f MB)\n",
+      kind == "win32" ? "Win32" : "simulated", count, Milliseconds(start, end),
+      after.privateMb - before.privateMb,
+      (after.privateMb - before.privateMb) * (1 << 20) / static_cast<double>(count),
+      after.privateMb, after.workingSetMb - before.workingSetMb, after.workingSetMb);
+  std::fflush(stdout);
+  tree = nullptr;
+  site.reset();
+  if (frame) DestroyWindow(frame);
+  return 0;
+}
+
+// Each tree in a fresh process: what one freed, the other would reuse.
+void MemoryInChildProcess(const wchar_t* kind) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --memory " + kind;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    std::printf("could not start %ls\n", command.c_str());
+    return;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+int RunAll() {
+  std::printf("%d-bit, median of %d runs (ticks: of %d)\n", static_cast<int>(sizeof(void*) * 8),
+              kRuns, 10 * kRuns);
+  testing::RegisteredDll dll(testing::BuiltDll());
+  if (!dll.ok()) {
+    std::fprintf(stderr, "the DLL did not register\n");
+    return 1;
+  }
+  SimulatedFace simulated;
+  Win32Face win32;
+  DllFace throughCom;
+  Face* const faces[] = {&simulated, &win32, &throughCom};
+  for (Face* face : faces) Rebuild(*face);
+  for (Face* face : faces) Expand(*face);
+  for (Face* face : faces) Tick(*face);
+  MemoryInChildProcess(L"simulated");
+  MemoryInChildProcess(L"win32");
+  return 0;
+}
+
+}  // namespace
+}  // namespace trevlin::bench
+
+int main(int argc, char** argv) {
+  OleInitialize(nullptr);
+  int status = 0;
+  try {
+    if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) {
+      status = trevlin::bench::MeasureMemory(argv[2]);
+    } else {
+      status = trevlin::bench::RunAll();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "failed: %s\n", e.what());
+    status = 1;
+  }
+  OleUninitialize();
+  return status;
+}
