@@ -13,16 +13,18 @@ namespace trevlin::bench {
 
 inline constexpr int64_t kLargeTree = 200'000;
 
-// Adds nodes until the tree holds count of them, each expanded when asked. Returns their keys in
-// the order they were added.
-inline std::vector<std::string> FillLargeTree(host::TreeView& tree, int64_t count, bool expanded) {
+// Adds nodes until the tree holds count of them, each expanded when asked. Their keys go to keys,
+// in the order they were added, unless it is null.
+inline void FillLargeTree(host::TreeView& tree, int64_t count, bool expanded,
+                          std::vector<std::string>* keys) {
   Ref<host::Nodes> nodes = tree.Nodes();
-  std::vector<std::string> keys;
-  const auto full = [&] { return static_cast<int64_t>(keys.size()) >= count; };
+  int64_t added = 0;
+  const auto full = [&] { return added >= count; };
   const auto add = [&](const Ref<host::Node>& parent, std::string key, const std::string& text) {
     Ref<host::Node> node = nodes->Add(parent, host::tvwChild, key, text, "");
     if (expanded) node->SetExpanded(true);
-    keys.push_back(std::move(key));
+    ++added;
+    if (keys) keys->push_back(std::move(key));
     return node;
   };
   for (int p = 0; !full(); ++p) {
@@ -43,7 +45,6 @@ inline std::vector<std::string> FillLargeTree(host::TreeView& tree, int64_t coun
       }
     }
   }
-  return keys;
 }
 
 }  // namespace trevlin::bench

@@ -19,9 +19,12 @@ namespace {
 
 using bench::kLargeTree;
 
-// The large tree's nodes (bench/large_tree.h) until the tree holds `count` of them.
+// The large tree's nodes (bench/large_tree.h) until the tree holds `count` of them, with their
+// keys unless told otherwise.
 struct Workspace {
-  Workspace(int64_t count, bool expanded) : keys(bench::FillLargeTree(tree, count, expanded)) {}
+  Workspace(int64_t count, bool expanded, bool withKeys = true) {
+    bench::FillLargeTree(tree, count, expanded, withKeys ? &keys : nullptr);
+  }
 
   FaultInjector faults;
   SimTreeView tree{faults, 0x10010};
@@ -87,7 +90,7 @@ void BM_TreeBuild(benchmark::State& state) {
   size_t heapBytes = 0;
   for (auto _ : state) {
     const size_t before = mallinfo2().uordblks;
-    Workspace workspace(kLargeTree, false);
+    Workspace workspace(kLargeTree, false, false);
     heapBytes = mallinfo2().uordblks - before;
     benchmark::DoNotOptimize(workspace.tree.count());
   }

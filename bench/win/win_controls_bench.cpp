@@ -21,6 +21,7 @@
 #include "bench/large_tree.h"
 #include "bench/module_code.h"
 #include "bench/tool_window_workspace.h"
+#include "sim/backend/tool_window_lookup.h"
 #include "sim/controls/sim_tree_view.h"
 #include "tests/win/com_backend/com_addin_server.h"
 #include "tests/win/com_backend/com_tool_window_probe.h"
@@ -70,6 +71,13 @@ bool HasClass(HWND window, const wchar_t* name) {
   wchar_t found[32] = {};
   GetClassNameW(window, found, 32);
   return lstrcmpiW(found, name) == 0;
+}
+
+// For EnumChildWindows: the first tree view, into the HWND at found.
+BOOL CALLBACK FindTree(HWND child, LPARAM found) {
+  if (!HasClass(child, WC_TREEVIEWW)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
 }
 
 // Counts, while it lives, every message sent to a tree view (by name where it is a TVM_), the
@@ -256,6 +264,14 @@ class Face {
     Pump();
   }
   virtual void Pump() {}
+  // What the tree holds now, to show that an operation did its work.
+  virtual int32_t NodeCount(ToolWindowWorkspace& workspace) {
+    return workspace.Tree()->Nodes()->Count();
+  }
+  virtual std::string SelectedKey(ToolWindowWorkspace& workspace) {
+    const Ref<host::Node> selected = workspace.Tree()->SelectedItem();
+    return selected ? selected->Key() : "(none)";
+  }
   // IDispatch calls made so far: none but through COM.
   virtual int64_t Invokes() const { return 0; }
   virtual void Close(std::unique_ptr<ToolWindowWorkspace> workspace) { workspace.reset(); }
@@ -307,6 +323,18 @@ class DllFace : public Face {
     }
   }
   void Pump() override { probe_->Pump(); }
+  // The items of the tree window in the tool window's container.
+  int32_t NodeCount(ToolWindowWorkspace& workspace) override {
+    testing::ToolWindowContainer* container =
+        server_->ContainerOf(sim::LastToolWindow(workspace.editor).tool().document);
+    HWND tree = nullptr;
+    EnumChildWindows(container ? container->frame() : nullptr, &FindTree,
+                     reinterpret_cast<LPARAM>(&tree));
+    return tree ? static_cast<int32_t>(SendMessageW(tree, TVM_GETCOUNT, 0, 0)) : -1;
+  }
+  std::string SelectedKey(ToolWindowWorkspace&) override {
+    return probe_->SelectedKey().value_or("(none)");
+  }
   int64_t Invokes() const override { return server_->exposure()->calls(); }
   // Disconnected and its windows closed while the editor and its clock are still there.
   void Close(std::unique_ptr<ToolWindowWorkspace> workspace) override {
@@ -338,8 +366,8 @@ void Row(Face& face, const char* operation, double ms, ToolWindowWorkspace& work
   const double perCalls =
       static_cast<double>(workspace.editor.faults().Calls() - calls) / repetitions;
   const double perInvokes = static_cast<double>(face.Invokes() - invokes) / repetitions;
-  std::printf("%-9s %-10s %10.3f ms   %8.0f host calls %8.0f Invoke   %s\n", face.Name(), operation,
-              ms, perCalls, perInvokes, messages.c_str());
+  std::printf("%-9s %-8s %9.3f ms %7.0f host calls %7.0f Invoke, %d nodes after; %s\n", face.Name(),
+              operation, ms, perCalls, perInvokes, face.NodeCount(workspace), messages.c_str());
   std::fflush(stdout);
 }
 
@@ -378,6 +406,7 @@ void Tick(Face& face) {
   };
   const double ms = MedianMs(10 * kRuns, nullptr, tick);
   Row(face, "tick", ms, *workspace, tick, 10);
+  std::printf("%-9s tick     selected %s\n", face.Name(), face.SelectedKey(*workspace).c_str());
   face.Close(std::move(workspace));
 }
 
@@ -431,12 +460,13 @@ int MeasureMemory(const std::string& kind) {
   const Memory before = ProcessMemory();
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
-  const size_t count = FillLargeTree(*tree, kLargeTree, false).size();
+  FillLargeTree(*tree, kLargeTree, false, nullptr);
+  const int32_t count = tree->Nodes()->Count();
   PumpMessages();
   QueryPerformanceCounter(&end);
   const Memory after = ProcessMemory();
   std::printf(
-      "%-9s %zu nodes in %.0f ms: private bytes +%.1f MB (%.0f bytes a node, %.1f MB in all), "
+      "%-9s %d nodes in %.0f ms: private bytes +%.1f MB (%.0f bytes a node, %.1f MB in all), "
       "working set +%.1f MB (%.1f MB)\n",
       kind == "win32" ? "Win32" : "simulated", count, Milliseconds(start, end),
       after.privateMb - before.privateMb,
