@@ -7,9 +7,11 @@
 // building 200,000 nodes in a simulated and a Win32 tree view, each in a process of its own.
 //
 //   trevlin_win_controls_bench.exe                 all of it (the DLL registered for the run)
-//   trevlin_win_controls_bench.exe --memory KIND   one tree view of 200,000 nodes: simulated, win32
+//   trevlin_win_controls_bench.exe --memory KIND [NODES]
+//       one tree view (simulated or win32) of NODES nodes, 200,000 unless given
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -436,9 +438,9 @@ Memory ProcessMemory() {
   return memory;
 }
 
-// The tree view alone, 200,000 nodes added through host::TreeView, the Win32 one into its open
-// window, which then paints.
-int MeasureMemory(const std::string& kind) {
+// The tree view alone, nodes added through host::TreeView, the Win32 one into its open window,
+// which then paints.
+int MeasureMemory(const std::string& kind, int64_t nodes) {
   sim::FaultInjector faults;
   HWND frame = nullptr;
   std::unique_ptr<win::WinDocumentSite> site;
@@ -460,7 +462,7 @@ int MeasureMemory(const std::string& kind) {
   const Memory before = ProcessMemory();
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
-  FillLargeTree(*tree, kLargeTree, false, nullptr);
+  FillLargeTree(*tree, nodes, false, nullptr);
   const int32_t count = tree->Nodes()->Count();
   PumpMessages();
   QueryPerformanceCounter(&end);
@@ -480,10 +482,11 @@ int MeasureMemory(const std::string& kind) {
 }
 
 // Each tree in a fresh process: what one freed, the other would reuse.
-void MemoryInChildProcess(const wchar_t* kind) {
+void MemoryInChildProcess(const std::wstring& kind, int64_t nodes) {
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring command = L"\"" + std::wstring(self) + L"\" --memory " + kind;
+  std::wstring command =
+      L"\"" + std::wstring(self) + L"\" --memory " + kind + L" " + std::to_wstring(nodes);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -512,8 +515,10 @@ int RunAll() {
   for (Face* face : faces) Rebuild(*face);
   for (Face* face : faces) Expand(*face);
   for (Face* face : faces) Tick(*face);
-  MemoryInChildProcess(L"simulated");
-  MemoryInChildProcess(L"win32");
+  // The Win32 tree at a tenth of the size too: how its cost grows with the number of items.
+  MemoryInChildProcess(L"simulated", kLargeTree);
+  MemoryInChildProcess(L"win32", kLargeTree / 10);
+  MemoryInChildProcess(L"win32", kLargeTree);
   return 0;
 }
 
@@ -524,8 +529,9 @@ int main(int argc, char** argv) {
   OleInitialize(nullptr);
   int status = 0;
   try {
-    if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) {
-      status = trevlin::bench::MeasureMemory(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--memory") == 0) {
+      status = trevlin::bench::MeasureMemory(
+          argv[2], argc == 4 ? std::atoll(argv[3]) : trevlin::bench::kLargeTree);
     } else {
       status = trevlin::bench::RunAll();
     }
