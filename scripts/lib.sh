@@ -5,7 +5,8 @@
 # The packages each build needs.
 packages_for() {
   case $1 in
-    default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
+    # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL).
+    default | asan) echo cmake g++ libgtest-dev libgmock-dev libedit-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
     # stdole2.tlb.
     mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 ;;
