@@ -3,6 +3,7 @@
 #include <histedit.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,10 +109,13 @@ class EditLineReader : public LineReader {
   std::optional<std::string> ReadLine(std::string_view prompt) override {
     // Whatever the session wrote shows before the prompt.
     std::cout << std::flush;
+    if (reading_) return NestedLine(prompt);
     prompt_ = std::string(prompt);
     cancelled_ = false;
     int count = 0;
+    reading_ = true;
     const char* line = el_gets(el_, &count);
+    reading_ = false;
     if (line == nullptr || count <= 0) {
       std::cout << "\n";
       return std::nullopt;
@@ -150,12 +154,14 @@ class EditLineReader : public LineReader {
   static unsigned char Complete(EditLine* el, int) { return Of(el).OnTab(); }
   static unsigned char Redraw(EditLine*, int) { return CC_REDISPLAY; }
 
-  // The line stays on the screen with ^C after it, and reads as empty.
+  // The line stays on the screen with ^C after it, and reads as empty: the line is ended by the
+  // Enter that this pushes, which libedit handles as its own.
   static unsigned char Cancel(EditLine* el, int) {
     Of(el).cancelled_ = true;
     el_cursor(el, 1 << 20);
     el_insertstr(el, "^C");
-    return CC_NEWLINE;
+    el_push(el, "\n");
+    return CC_REFRESH;
   }
 
   // The next key, decoded from UTF-8; the idle work runs while none comes. 1 for a key, 0 at the
@@ -197,6 +203,39 @@ class EditLineReader : public LineReader {
     }
   }
 
+  // A line asked for by the idle work (a box that came up on a timer's tick) while libedit
+  // waits for the line it edits: read as the terminal's own line discipline reads it.
+  std::optional<std::string> NestedLine(std::string_view prompt) {
+    termios editing{};
+    const bool terminal = tcgetattr(0, &editing) == 0;
+    termios cooked = editing;
+    cooked.c_lflag |= ICANON | ECHO | ISIG;
+    if (terminal) tcsetattr(0, TCSADRAIN, &cooked);
+    std::cout << prompt << std::flush;
+    std::string line;
+    bool ended = false;
+    for (;;) {
+      char byte = 0;
+      const ssize_t got = read(0, &byte, 1);
+      if (got < 0 && errno == EINTR) {
+        if (interrupted == 0) continue;
+        interrupted = 0;
+        line.clear();
+        std::cout << "\n";
+        break;
+      }
+      if (got <= 0) {
+        ended = true;
+        break;
+      }
+      if (byte == '\n') break;
+      line += byte;
+    }
+    if (terminal) tcsetattr(0, TCSADRAIN, &editing);
+    if (ended && line.empty()) return std::nullopt;
+    return line;
+  }
+
   // True when the work wrote, so that the line is drawn again.
   bool RunIdleWork() {
     if (!idle_) return false;
@@ -234,6 +273,7 @@ class EditLineReader : public LineReader {
   bool historyWritable_ = true;
   std::string prompt_;
   bool cancelled_ = false;
+  bool reading_ = false;  // inside el_gets
   Completer completer_;
   IdleWork idle_;
   struct sigaction previous_ {};

@@ -163,9 +163,14 @@ std::vector<std::string> NodeReferences(const CompletionSources& sources, const 
   } catch (const scenario::ScenarioFailed&) {
     return {};
   }
+  // The nodes on the screen: the user acts on those.
   std::vector<std::string> names;
-  for (const std::string& reference : scenario::ShortReferences(rows)) {
-    if (reference.find_first_not_of("0123456789") != std::string::npos) names.push_back(reference);
+  const std::vector<std::string> references = scenario::ShortReferences(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& reference = references[i];
+    if (rows[i].shown && reference.find_first_not_of("0123456789") != std::string::npos) {
+      names.push_back(reference);
+    }
   }
   if (typed.find('.') != std::string::npos) {
     // Below a node the user named: each of its children by both names.
@@ -173,7 +178,7 @@ std::vector<std::string> NodeReferences(const CompletionSources& sources, const 
     for (const scenario::TreeRow& row : rows) {
       const std::string name = scenario::NodeNames(row).back();
       open.resize(static_cast<std::size_t>(std::max(row.depth, 0)));
-      if (!open.empty()) names.push_back(open.back() + "." + name);
+      if (!open.empty() && row.shown) names.push_back(open.back() + "." + name);
       open.push_back(name);
     }
   }

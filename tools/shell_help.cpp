@@ -192,6 +192,26 @@ const CommandHelp* HelpOf(std::string_view name) {
   return nullptr;
 }
 
+// The text in lines of at most 80 characters, each indented by two blanks.
+std::string Wrapped(std::string_view text) {
+  constexpr std::size_t kWidth = 78;
+  std::string lines, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      lines += "  " + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+    start = end + 1;
+  }
+  if (!line.empty()) lines += "  " + line + "\n";
+  return lines;
+}
+
 // The command of exactly these words, with its usage.
 std::string OneCommand(std::string_view word) {
   std::string usage;
@@ -203,8 +223,8 @@ std::string OneCommand(std::string_view word) {
   }
   const CommandHelp* help = HelpOf(word);
   if (usage.empty() || help == nullptr) return {};
-  return usage + "\n  " + std::string(help->summary) + "\n  example: " +
-         std::string(help->example) + "\n";
+  return usage + "\n" + Wrapped(help->summary) + "  example: " + std::string(help->example) +
+         "\n";
 }
 
 }  // namespace
