@@ -174,7 +174,7 @@ bool Shell::RunLine(const std::string& line) {
   ++lines_;
   const std::string_view trimmed = Trimmed(line);
   if (trimmed.empty() || trimmed.starts_with('#')) return true;
-  reader_.AddHistory(line);
+  reader_.AddHistory(std::string(trimmed));
   history_.push_back(line);
   if (trimmed == "quit" || trimmed == "exit") return false;
   if (trimmed == "history") {
