@@ -44,10 +44,12 @@ class CommandLineTest : public ::testing::Test {
   }
   ~CommandLineTest() override { fs::remove_all(dir_); }
 
+  // name with / between folders; the path as the system writes it.
   std::string Scenario(const std::string& name, const std::string& text) {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-    return (dir_ / name).string();
+    const fs::path path = dir_ / fs::path(name).make_preferred();
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
   }
 
   int Run(std::vector<std::string> args) {
