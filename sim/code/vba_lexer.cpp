@@ -1,6 +1,8 @@
 // The statement scanner: physical lines to logical lines to statements.
 #include "sim/code/vba_lexer.h"
 
+#include <iterator>
+
 #include "runtime/text.h"
 
 namespace trevlin::sim {
@@ -47,19 +49,19 @@ bool IsRem(std::string_view word) {
 }  // namespace
 
 bool VbaStatementScanner::Next(VbaLogicalLine& out) {
-  if (next_ >= lines_.size()) return false;
+  if (next_ == end_) return false;
   out.statements.clear();
-  out.first_line = static_cast<int32_t>(next_) + 1;
+  out.first_line = ++line_;
   current_.count = 0;
   in_comment_ = false;
   at_logical_start_ = true;
-  std::size_t i = next_;
-  while (ScanPhysicalLine(lines_[i], static_cast<int32_t>(i) + 1, out) && i + 1 < lines_.size()) {
-    ++i;
+  while (ScanPhysicalLine(*next_, line_, out) && std::next(next_) != end_) {
+    ++next_;
+    ++line_;
   }
   EndStatement(out);
-  out.last_line = static_cast<int32_t>(i) + 1;
-  next_ = i + 1;
+  out.last_line = line_;
+  ++next_;
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/code/code_lines.h"
+
 namespace trevlin::sim {
 
 // A word (keyword, identifier, number, [bracketed name]) or one character of punctuation; a
@@ -50,7 +52,7 @@ struct VbaLogicalLine {
 // up are letters (UTF-8 names).
 class VbaStatementScanner {
  public:
-  explicit VbaStatementScanner(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit VbaStatementScanner(const CodeLines& lines) : next_(lines.begin()), end_(lines.end()) {}
 
   // Fills `out` with the next logical line; false once every line has been read.
   bool Next(VbaLogicalLine& out);
@@ -61,8 +63,9 @@ class VbaStatementScanner {
   void AddToken(std::string_view text, bool word, int32_t line);
   void EndStatement(VbaLogicalLine& out);
 
-  const std::vector<std::string>& lines_;
-  std::size_t next_ = 0;
+  CodeLines::const_iterator next_;
+  CodeLines::const_iterator end_;
+  int32_t line_ = 0;  // of next_, from 1
   VbaStatement current_;
   bool in_comment_ = false;
   bool at_logical_start_ = true;

@@ -38,7 +38,7 @@ SimComponent::SimComponent(EditorModel& model, SimComponents& collection, Compon
     module_ = std::make_shared<SimCodeModule>(model, *this, std::move(file_.code),
                                               std::move(file_.procedure_attributes));
   }
-  file_.code.clear();
+  file_.code = {};
   file_.procedure_attributes.clear();
   if (HasDesigner(file_.type)) designer_ = MakeRef<SimDesigner>(*this);
 }

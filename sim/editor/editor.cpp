@@ -303,8 +303,7 @@ void Editor::SelectComponent(const Ref<SimComponent>& component) {
 
 void Editor::ReplaceCode(const Ref<SimComponent>& component, std::string_view text) {
   SimCodeModule& module = CodeOf(component);
-  module.Splice(0, module.lines().size(),
-                text.empty() ? std::vector<std::string>{} : SplitLines(text));
+  module.Splice(0, module.lines().size(), text.empty() ? CodeLines{} : SplitLines(text));
 }
 
 void Editor::EditLines(const Ref<SimComponent>& component, int32_t start, int32_t count,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/vb_component.h"
+#include "sim/code/code_lines.h"
 
 namespace trevlin::sim {
 
@@ -32,8 +33,8 @@ struct ComponentFile {
   std::vector<std::string> header;
   // The module's attribute lines other than VB_Name, verbatim and in order.
   std::vector<std::string> attributes;
-  // Exactly what the code module shows, one entry a line.
-  std::vector<std::string> code;
+  // Exactly what the code module shows.
+  CodeLines code;
   std::vector<ProcedureAttribute> procedure_attributes;  // in file order
   // The bytes of the .frx beside a form; nothing when the form has none.
   std::optional<std::string> frx;

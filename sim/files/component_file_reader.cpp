@@ -122,7 +122,7 @@ ComponentFile ParseComponentFile(const fs::path& path) {
     if (StartsWithKeyword(lines[i], "Attribute")) {
       component.procedure_attributes.push_back({component.code.size(), std::move(lines[i])});
     } else {
-      component.code.push_back(std::move(lines[i]));
+      component.code.push_back(lines[i]);
     }
   }
   lines.resize(block.end);

@@ -40,9 +40,10 @@ void WriteComponentFile(const ComponentFile& component, const std::filesystem::p
     }
   };
   add_hidden_up_to(0);
-  for (size_t i = 0; i < component.code.size(); ++i) {
-    add(component.code[i]);
-    add_hidden_up_to(i + 1);
+  size_t written = 0;
+  for (std::string_view line : component.code) {
+    add(line);
+    add_hidden_up_to(++written);
   }
   // Positions past the last line (the code got shorter) go at the end.
   while (next < hidden.size()) add(hidden[next++].text);

@@ -122,7 +122,7 @@ void NoEditorCommand(Context& c, const Command&) {
 }
 
 void Code(Context& c, const Command& command) {
-  const std::vector<std::string>& lines = c.Code(command.args[0], command.args[1]).lines();
+  const auto& lines = c.Code(command.args[0], command.args[1]).lines();
   std::string actual;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) actual += '\n';

@@ -309,7 +309,7 @@ TEST(ComponentFileTest, ExportWritesTheModelsNameAndPutsHiddenAttributesBack) {
   TempFolder folder;
   ComponentFile component = ParseComponentFile(folder.Write("clsItems.cls", kClass));
   component.name = "clsList";
-  component.code.erase(component.code.begin() + 3, component.code.end());
+  component.code.Splice(3, component.code.size() - 3, {});
   WriteComponentFile(component, folder / "out.cls");
   EXPECT_EQ(folder.Read("out.cls"),
             "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
