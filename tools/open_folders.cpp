@@ -56,7 +56,13 @@ bool OpenProjectFolders(sim::Editor& editor, std::span<const std::string> dirs,
     try {
       const sim::OpenedProject opened =
           editor.OpenProjectFolder(sim::PathFromUtf8(dirs[i]), overrides);
-      for (const sim::FileProblem& problem : opened.problems) complain(Located(dirs[i], problem));
+      for (const sim::FileProblem& problem : opened.problems) {
+        if (problem.note) {
+          err << "trevlin " << command << ": note: " << Located(dirs[i], problem) << "\n";
+        } else {
+          complain(Located(dirs[i], problem));
+        }
+      }
     } catch (const RuntimeError& raised) {
       // The folder's error names it.
       const std::string& text = raised.error().description;

@@ -44,7 +44,8 @@ std::optional<NewProcedure> ProcedureLines(std::string_view answer) {
       }
     }
   }
-  if (i + 1 != words.size() || !IsValidComponentName(words[i])) return std::nullopt;
+  if (i + 1 != words.size() || !IsVbaIdentifier(words[i], kMaxModuleNameLetters))
+    return std::nullopt;
   const std::string& name = words[i];
   if (kind == "Property") {
     return NewProcedure{

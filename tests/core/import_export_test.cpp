@@ -144,7 +144,7 @@ TEST_P(BadImportTest, OneReportAndNothingImported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
-    ::testing::Values(BadImport{"NoComponentFile", "notes.bas", "just some notes\r\n",
+    ::testing::Values(BadImport{"NotText", "notes.bas", "Attribute VB_Name = \"A\"\r\n\x01\r\n",
                                 sim::kInvalidFileFormat},
                       BadImport{"NotThere", "missing.bas", "", err::kFileNotFound}),
     [](const auto& tp) { return tp.param.name; });

@@ -208,11 +208,11 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
 // A folder with a broken file opens without it, and the status says so.
 TEST_F(ShellTest, AFolderProblemIsReported) {
   Write("broken/project.ini", "name = Scraps\r\n");
-  Write("broken/NoName.bas", "Sub A()\r\nEnd Sub\r\n");
+  Write("broken/Binary.bas", "Sub A()\r\n\x01\r\nEnd Sub\r\n");
   const std::string broken = (dir() / "broken").string();
   EXPECT_EQ(Run({"shell", broken}, Lines({"expect active-project Scraps"})), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "NoName.bas").string() +
-                           " line 1: no Attribute VB_Name\n");
+  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "Binary.bas").string() +
+                           " line 2: control character 0x01 (not a text file)\n");
   // No component: no expand mark. The file is the folder (its name only on Windows).
   const std::size_t node = out.str().find("\n   Scraps (");
   ASSERT_NE(node, std::string::npos) << out.str();

@@ -156,15 +156,17 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
   const auto file = [&](const char* name) { return (dir() / "broken" / name).string(); };
   EXPECT_EQ(err.str(), "trevlin tree: " + file("Binary.bas") +
                            " line 2: control character 0x01 (not a text file)\n"
-                           "trevlin tree: " +
+                           "trevlin tree: note: " +
                            file("NoName.bas") +
-                           " line 1: no Attribute VB_Name\n"
+                           ": no Attribute VB_Name: named NoName after the file\n"
                            "trevlin tree: " +
                            missing + ": no such folder\n");
   EXPECT_THAT(out.str(), StartsWith(" - Scraps (Scraps.xlsm)\n"
                                     "   - Modules\n"
                                     "     - modGood\n"
                                     "         Fine\n"
+                                    "     - NoName\n"
+                                    "         A\n"
                                     " - BudgetTool (Budget 2026.xlsm)\n"));
   EXPECT_THAT(out.str(), HasSubstr(kClsExpense));
 }

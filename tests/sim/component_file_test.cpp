@@ -326,13 +326,20 @@ TEST(ComponentFileTest, ExportWritesTheModelsNameAndPutsHiddenAttributesBack) {
             "Attribute NewEnum.VB_MemberFlags = \"40\"\r\n");
 }
 
-TEST(ComponentFileTest, WritesWhatWindows1252CannotHoldAsQuestionMarks) {
+// Never a silent "?": the export fails, names the character and its line, and writes nothing.
+TEST(ComponentFileTest, WritesTheCodePageAndFailsOnACharacterItCannotHold) {
   TempFolder folder;
   ComponentFile component;
   component.name = "Module1";
-  component.code = {"' Жук €"};
-  WriteComponentFile(component, folder / "Module1.bas");
-  EXPECT_EQ(folder.Read("Module1.bas"), "Attribute VB_Name = \"Module1\"\r\n' ??? \x80\r\n");
+  component.code = {"Option Explicit", "' Жук €"};
+  const Error error = RaisedBy([&] { WriteComponentFile(component, folder / "Module1.bas"); });
+  EXPECT_EQ(error.number, err::kInvalidCall);
+  EXPECT_EQ(error.description,
+            "Module1.bas line 3: the character \"Ж\" (U+0416) cannot be written in code page 1252");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Module1.bas"));
+  WriteComponentFile(component, folder / "Module1.bas", CodePage(1251));
+  EXPECT_EQ(folder.Read("Module1.bas"),
+            "Attribute VB_Name = \"Module1\"\r\nOption Explicit\r\n' \xC6\xF3\xEA \x88\r\n");
 }
 
 // The same module in the shapes that files from repositories come in; each reads as kModule.
@@ -381,7 +388,7 @@ TEST(ComponentFileTest, ExportImportExportIsStableForLenientFiles) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"Module1.bas",
        "\xEF\xBB\xBF"
-       "Attribute VB_Name=\"Module1\"\nAttribute VB_Description = \"Жук\"\n' Жук\n"},
+       "Attribute VB_Name=\"Module1\"\nAttribute VB_Description = \"Füße\"\n' Füße\n"},
       {"Class1.cls",
        "Attribute VB_Exposed = True\nAttribute VB_Name = \"Class1\"\r\nSub A()\r\nEnd Sub"},
   };
@@ -417,11 +424,6 @@ struct BadFile {
 TEST(ComponentFileTest, RaisesInvalidFileFormatNamingTheFileAndLine) {
   const std::string long_line = std::string(1024, 'x');
   const std::vector<BadFile> cases = {
-      {"Module1.bas", "", "Module1.bas line 1: no Attribute VB_Name"},
-      {"Module1.bas", "Option Explicit\r\nAttribute VB_Name = \"Module1\"\r\n",
-       "Module1.bas line 1: no Attribute VB_Name"},
-      {"Class1.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Exposed = False\r\n",
-       "Class1.cls line 4: no Attribute VB_Name"},
       {"Class1.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\n",
        "Class1.cls line 2: BEGIN has no End"},
       {"Class1.cls", "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"Class1\"\r\n",

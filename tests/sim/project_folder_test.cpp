@@ -55,8 +55,10 @@ TEST(ProjectFolderTest, ReadsTheFolderInFileNameOrderWithoutRegardToCase) {
   std::filesystem::create_directory(folder / "Folder.bas");
 
   const ProjectFolder project = ReadProjectFolder(folder.path());
+  // The folder's own files, then each subfolder's.
   EXPECT_THAT(FileNames(project),
-              ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas"));
+              ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas",
+                          PathToUtf8(PathFromUtf8("sub") / "Nested.bas")));
   EXPECT_THAT(Descriptions(project), IsEmpty());
   EXPECT_EQ(project.components[2].component.frx, "blob");
   EXPECT_EQ(project.components[3].component.type, host::vbext_ct_ActiveXDesigner);
@@ -125,7 +127,7 @@ TEST(ProjectFolderTest, ABadManifestLineIsAProblemAndTheProjectStillOpens) {
   EXPECT_FALSE(project.manifest.locked);
   EXPECT_THAT(Descriptions(project),
               ElementsAre("project.ini -> 321 project.ini line 2: unknown key colour (the keys are "
-                          "name, file, host, locked)",
+                          "name, file, host, locked, codepage)",
                           "project.ini -> 321 project.ini line 3: expected key = value",
                           "project.ini -> 321 project.ini line 4: locked is yes or no, not maybe",
                           "project.ini -> 321 project.ini line 5: name is given twice; the first "
@@ -148,7 +150,7 @@ TEST(ProjectFolderTest, AManifestThatIsNotTextLeavesEveryDefault) {
 TEST(ProjectFolderTest, OneBrokenFileNeverStopsTheOthers) {
   TempFolder folder;
   folder.Write("a.bas", Module("A"));
-  folder.Write("b.bas", "Option Explicit\r\n");
+  folder.Write("b.bas", "Option Explicit\r\n\x03\r\n");
   folder.Write("c.cls", Module("C"));
   folder.Write("d.frm",
                "VERSION 5.00\r\nBegin {C62A69F0-16DC-11CE-9E98-00AA00574A4F} D\r\n"
@@ -158,7 +160,7 @@ TEST(ProjectFolderTest, OneBrokenFileNeverStopsTheOthers) {
   const ProjectFolder project = ReadProjectFolder(folder.path());
   EXPECT_THAT(FileNames(project), ElementsAre("a.bas", "c.cls", "f.bas"));
   EXPECT_THAT(Descriptions(project),
-              ElementsAre("b.bas -> 321 b.bas line 1: no Attribute VB_Name",
+              ElementsAre("b.bas -> 321 b.bas line 2: control character 0x03 (not a text file)",
                           "d.frm -> 53 d.frm line 3: d.frx not found beside the form",
                           "e.bas -> 321 e.bas line 2: control character 0x00 (not a text file)"));
 }
