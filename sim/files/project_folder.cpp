@@ -3,7 +3,6 @@
 #include "sim/files/project_folder.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
@@ -13,21 +12,13 @@
 #include "sim/files/component_name.h"
 #include "sim/files/file_bytes.h"
 #include "sim/files/file_error.h"
+#include "sim/files/project_source.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsComponentFile(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> kExtensions = {".bas", ".cls", ".frm", ".dsr"};
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  const std::string_view extension = name.substr(dot);
-  return std::any_of(kExtensions.begin(), kExtensions.end(),
-                     [&](std::string_view e) { return EqualsIgnoreCase(e, extension); });
-}
 
 bool ByNameIgnoringCase(const std::string& a, const std::string& b) {
   const int order = CompareIgnoreCase(a, b);
@@ -82,7 +73,7 @@ class FolderReader {
   // The component files below the folder, as paths from the root, in the folder's order.
   void Walk(const fs::path& relative, const Listing& listing) {
     for (const std::string& name : listing.files) {
-      if (IsComponentFile(name)) files_.push_back(relative / PathFromUtf8(name));
+      if (IsComponentFileName(name)) files_.push_back(relative / PathFromUtf8(name));
     }
     for (const std::string& name : listing.folders) {
       const fs::path below = relative / PathFromUtf8(name);
@@ -101,9 +92,11 @@ class FolderReader {
     }
   }
 
-  void ReadFiles(const CodePage& code_page) {
+  void ReadFiles(const CodePage& code_page,
+                 const std::function<void(size_t read, size_t total)>& onFile) {
     project_.has_component_files = !files_.empty();
     for (size_t i = 0; i < files_.size(); ++i) {
+      if (onFile) onFile(i, files_.size());
       const std::string file_name = PathToUtf8(fs::path(files_[i]).make_preferred());
       try {
         read_.push_back({file_name, i, ReadComponentFile(root_ / files_[i], code_page)});
@@ -218,7 +211,8 @@ class FolderReader {
 
 }  // namespace
 
-ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& overrides) {
+ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& overrides,
+                                const std::function<void(size_t read, size_t total)>& onFile) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     RaiseFileError(err::kPathNotFound, PathToUtf8(dir), 0, "no such folder");
@@ -230,6 +224,7 @@ ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& ove
   const Listing listing = List(dir);
 
   if (const std::string* name = listing.Manifest()) {
+    project.has_manifest = true;
     std::vector<Error> errors;
     try {
       ReadProjectManifest(ReadFileBytes(dir / PathFromUtf8(*name)), *name, manifest, errors);
@@ -246,7 +241,7 @@ ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& ove
 
   FolderReader reader(dir, project);
   reader.Walk({}, listing);
-  reader.ReadFiles(CodePage(manifest.code_page));
+  reader.ReadFiles(CodePage(manifest.code_page), onFile);
   reader.NameComponents(manifest.host);
   return project;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +41,10 @@ struct ProjectFolder {
   std::vector<FileProblem> problems;  // the manifest's first, then by file
   // Subfolders with a project.ini of their own, not read: projects of their own, in order.
   std::vector<std::filesystem::path> nested;
-  // Whether any component file was found (read or not): a folder with none that holds only
-  // projects of its own is no project itself.
+  // Whether any component file was found (read or not), and whether the folder has a
+  // project.ini: a folder with neither that holds only projects of its own is no project itself.
   bool has_component_files = false;
+  bool has_manifest = false;
 };
 
 // What the one who opens a folder sets over its manifest.
@@ -63,7 +65,9 @@ struct ProjectOverrides {
 // the same; a name that another component of the project has already is renamed as Import
 // does ("1" appended), with a note. Raises 76 when dir is not a folder and 75 when it cannot be
 // listed.
+// onFile, when given, hears after each component file how many of how many were read.
 ProjectFolder ReadProjectFolder(const std::filesystem::path& dir,
-                                const ProjectOverrides& overrides = {});
+                                const ProjectOverrides& overrides = {},
+                                const std::function<void(size_t read, size_t total)>& onFile = {});
 
 }  // namespace trevlin::sim
