@@ -56,15 +56,21 @@ std::string_view ScopeText(sim::ProcedureScope scope) {
 }
 
 // A component's procedures by the text of their nodes: the first of each name and kind, as the
-// add-in lists them.
+// add-in lists them. Most modules hold a few procedures: a sorted list is searched.
 class ProcedureTexts {
  public:
   explicit ProcedureTexts(const sim::SimComponent* component) {
     if (component == nullptr || component->codeModule() == nullptr) return;
     module_ = component->codeModule();
-    for (const sim::Procedure& procedure : module_->index().Procedures()) {
-      byText_.try_emplace(tree::ProcedureText(procedure.name, procedure.kind), &procedure);
+    const std::vector<sim::Procedure>& procedures = module_->index().Procedures();
+    byText_.reserve(procedures.size());
+    for (const sim::Procedure& procedure : procedures) {
+      byText_.push_back({tree::ProcedureText(procedure.name, procedure.kind), &procedure});
     }
+    // Stable: of a text defined twice, the first definition comes first.
+    std::stable_sort(byText_.begin(), byText_.end(), [](const Text& a, const Text& b) {
+      return CompareIgnoreCase(a.text, b.text) < 0;
+    });
   }
 
   // Fills the procedure's fields of the entry; false for a text the module does not have.
@@ -77,9 +83,11 @@ class ProcedureTexts {
       entry.last = component.FileLine(module_->index().CountOfDeclarationLines());
       return true;
     }
-    const auto found = byText_.find(entry.text);
-    if (found == byText_.end()) return false;
-    const sim::Procedure& procedure = *found->second;
+    const auto found = std::lower_bound(
+        byText_.begin(), byText_.end(), entry.text,
+        [](const Text& a, std::string_view text) { return CompareIgnoreCase(a.text, text) < 0; });
+    if (found == byText_.end() || !EqualsIgnoreCase(found->text, entry.text)) return false;
+    const sim::Procedure& procedure = *found->procedure;
     entry.name = procedure.name;
     entry.kind = KindText(procedure);
     entry.scope = ScopeText(procedure.scope);
@@ -89,8 +97,12 @@ class ProcedureTexts {
   }
 
  private:
+  struct Text {
+    std::string text;
+    const sim::Procedure* procedure;
+  };
   const sim::SimCodeModule* module_ = nullptr;
-  std::unordered_map<std::string, const sim::Procedure*, IgnoreCaseHash, IgnoreCaseEqual> byText_;
+  std::vector<Text> byText_;
 };
 
 class Walker {
@@ -275,10 +287,9 @@ class Walker {
 
   // Its procedures are written: their nodes go, so the tree holds one component's at a time.
   void Forget(const sim::SimNode& node) {
-    sim::SimNode* listed = tree_.Find(node.key());
-    if (listed == nullptr) return;
+    if (node.children().empty()) return;
     const Ref<host::Nodes> nodes = tree_.Nodes();
-    while (!listed->children().empty()) nodes->Remove(listed->children().front()->Index());
+    while (!node.children().empty()) nodes->Remove(node.children().front()->Index());
   }
 
   sim::SimTreeView& tree_;

@@ -39,7 +39,7 @@ ProcedureIndex::ProcedureIndex(const CodeLines& lines)
   int32_t last_code_line = 0;  // of the open procedure
   while (scanner.Next(logical)) {
     bool boundary_here = false;  // a procedure opened or closed on this logical line
-    bool has_code = false;
+    bool has_code = logical.other_code;
     for (const VbaStatement& statement : logical.statements) {
       const StatementMeaning meaning = ClassifyStatement(statement);
       switch (meaning.role) {

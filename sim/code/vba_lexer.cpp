@@ -1,6 +1,7 @@
 // The statement scanner: physical lines to logical lines to statements.
 #include "sim/code/vba_lexer.h"
 
+#include <array>
 #include <iterator>
 
 #include "runtime/text.h"
@@ -12,10 +13,27 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// Byte classes, looked up: the scanner reads every byte of a module.
+constexpr std::array<bool, 256> MakeWordBytes() {
+  std::array<bool, 256> word{};
+  for (int c = 0; c < 256; ++c) {
+    word[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c >= 0x80;
+  }
+  return word;
+}
+constexpr std::array<bool, 256> kWordBytes = MakeWordBytes();
+
+// The bytes that can end, or hide the end of, a statement being skipped.
+constexpr std::array<bool, 256> MakeSkipStops() {
+  std::array<bool, 256> stop{};
+  for (char c : {'"', '[', '\'', ':', '_'}) stop[static_cast<unsigned char>(c)] = true;
+  return stop;
+}
+constexpr std::array<bool, 256> kSkipStops = MakeSkipStops();
+
 bool IsWordByte(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
-         u >= 0x80;
+  return kWordBytes[static_cast<unsigned char>(c)];
 }
 
 bool IsAllDigits(std::string_view word) {
@@ -46,15 +64,46 @@ bool IsRem(std::string_view word) {
   return word.size() == 3 && EqualsIgnoreCase(word, "Rem");
 }
 
+bool SameAsciiWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((word[i] | 0x20) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Whether a statement that starts with this token can be a procedure's header or End or a
+// #Const; the rest of any other statement does not matter to the index.
+bool CanStartHeaderOrEnd(std::string_view token) {
+  switch (token.size()) {
+    case 1:
+      return token[0] == '#';
+    case 3:
+      return SameAsciiWord(token, "end") || SameAsciiWord(token, "sub");
+    case 6:
+      return SameAsciiWord(token, "public") || SameAsciiWord(token, "friend") ||
+             SameAsciiWord(token, "static");
+    case 7:
+      return SameAsciiWord(token, "private");
+    case 8:
+      return SameAsciiWord(token, "function") || SameAsciiWord(token, "property");
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool VbaStatementScanner::Next(VbaLogicalLine& out) {
   if (next_ == end_) return false;
   out.statements.clear();
+  out.other_code = false;
   out.first_line = ++line_;
   current_.count = 0;
   in_comment_ = false;
   at_logical_start_ = true;
+  skipping_ = false;
+  plain_ = false;
   while (ScanPhysicalLine(*next_, line_, out) && std::next(next_) != end_) {
     ++next_;
     ++line_;
@@ -71,6 +120,20 @@ bool VbaStatementScanner::ScanPhysicalLine(std::string_view text, int32_t line,
   std::size_t pos = 0;
   const std::size_t n = text.size();
   while (pos < n) {
+    if (skipping_) {
+      pos = Skip(text, pos);
+      if (pos == n) return false;
+      if (text[pos] == '_') return true;  // a continuation
+      if (text[pos] == '\'') {
+        in_comment_ = true;
+        return CommentContinues(text, pos + 1);
+      }
+      // A colon ends the statement: the next one is scanned in full.
+      skipping_ = false;
+      EndStatement(out);
+      ++pos;
+      continue;
+    }
     const char c = text[pos];
     if (IsBlank(c)) {
       ++pos;
@@ -126,15 +189,65 @@ bool VbaStatementScanner::ScanPhysicalLine(std::string_view text, int32_t line,
   return false;
 }
 
+std::size_t VbaStatementScanner::Skip(std::string_view text, std::size_t pos) const {
+  const std::size_t n = text.size();
+  while (pos < n) {
+    while (pos < n && !kSkipStops[static_cast<unsigned char>(text[pos])]) ++pos;
+    if (pos == n) break;
+    switch (text[pos]) {
+      case '"':
+        // To the closing quote; a doubled one is part of the string.
+        for (++pos; pos < n; ++pos) {
+          if (text[pos] != '"') continue;
+          if (pos + 1 < n && text[pos + 1] == '"') {
+            ++pos;
+            continue;
+          }
+          break;
+        }
+        if (pos < n) ++pos;
+        break;
+      case '[': {
+        const std::size_t close = text.find(']', pos + 1);
+        pos = close == std::string_view::npos ? n : close + 1;
+        break;
+      }
+      case '\'':
+        return pos;
+      case ':':
+        if (pos + 1 < n && text[pos + 1] == '=') {
+          pos += 2;
+          break;
+        }
+        return pos;
+      case '_':
+        if (IsContinuationAt(text, pos)) return pos;
+        ++pos;
+        break;
+      default:
+        ++pos;
+    }
+  }
+  return pos;
+}
+
 void VbaStatementScanner::AddToken(std::string_view text, bool word, int32_t line) {
   at_logical_start_ = false;
   if (current_.count == 0) current_.line = line;
   if (current_.count < VbaStatement::kMaxTokens) current_.tokens[current_.count++] = {text, word};
+  if (current_.count == 1 && !CanStartHeaderOrEnd(text)) plain_ = true;
+  skipping_ = plain_ || current_.count == VbaStatement::kMaxTokens;
 }
 
 void VbaStatementScanner::EndStatement(VbaLogicalLine& out) {
-  if (current_.count > 0) out.statements.push_back(current_);
+  if (current_.count > 0 && plain_) {
+    out.other_code = true;
+  } else if (current_.count > 0) {
+    out.statements.push_back(current_);
+  }
   current_.count = 0;
+  skipping_ = false;
+  plain_ = false;
 }
 
 }  // namespace trevlin::sim

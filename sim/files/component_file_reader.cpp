@@ -43,6 +43,13 @@ int32_t FormType(std::string_view begin_line, std::string_view file_name, size_t
                      "VB.MDIForm)");
 }
 
+// Kept with the form: no more room than its bytes.
+std::string ReadKept(const fs::path& path) {
+  std::string bytes = ReadFileBytes(path);
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
 // The .frx that the header names, else the one with the form's base name; the editor cannot
 // load a form whose named .frx is missing, so that raises 53.
 std::optional<std::string> ReadFrx(const fs::path& form, const std::vector<std::string>& header,
@@ -56,12 +63,12 @@ std::optional<std::string> ReadFrx(const fs::path& form, const std::vector<std::
     std::string_view named = std::string_view(header[first.line]).substr(first.pos, first.length);
     named = named.substr(named.find_last_of("\\/") + 1);
     const fs::path path = form.parent_path() / PathFromUtf8(named);
-    if (fs::exists(path, ec)) return ReadFileBytes(path);
-    if (fs::exists(own, ec)) return ReadFileBytes(own);
+    if (fs::exists(path, ec)) return ReadKept(path);
+    if (fs::exists(own, ec)) return ReadKept(own);
     RaiseFileError(err::kFileNotFound, file_name, first.line + 1,
                    std::string(named) + " not found beside the form");
   }
-  if (fs::exists(own, ec)) return ReadFileBytes(own);
+  if (fs::exists(own, ec)) return ReadKept(own);
   return std::nullopt;
 }
 
@@ -114,6 +121,8 @@ class Reader {
       }
     }
     Finish();
+    // What the module keeps for as long as it is open: no more room than its text.
+    reading_.file.code.shrink_to_fit();
     return std::move(reading_);
   }
 

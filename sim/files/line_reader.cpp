@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/windows1252.h"
 #include "sim/files/file_error.h"
@@ -25,31 +26,49 @@ bool LineSplitter::Next(std::string_view& line) {
   if (pos_ >= bytes_.size()) return false;
   ++line_;
   ascii_ = true;
-  size_t length = 0;  // in characters
   const size_t start = pos_;
-  for (size_t i = start; i < bytes_.size(); ++i) {
+  size_t continuations = 0;  // UTF-8 bytes that are part of the character before them
+  const auto tooLong = [&](size_t i) { return i - start - continuations > kMaxLineLength; };
+  size_t i = start;
+  for (;;) {
+    // Eight bytes at a time past printable ASCII, most of any file: a byte below 0x20, 0x7F or
+    // one from 0x80 up sets the high bit of its place (a borrow or carry only comes from such
+    // a byte). The length is checked a word at a time, so a huge line fails at once.
+    while (i + 8 <= bytes_.size() && !tooLong(i)) {
+      uint64_t word;
+      std::memcpy(&word, bytes_.data() + i, sizeof word);
+      constexpr uint64_t kOnes = 0x0101010101010101u;
+      if (((word - 0x20 * kOnes) | word | (word + kOnes)) & (0x80 * kOnes)) break;
+      i += 8;
+    }
+    if (i >= bytes_.size() || tooLong(i)) break;
     const auto b = static_cast<uint8_t>(bytes_[i]);
+    if (b >= 0x20 && b < 0x7F) {
+      ++i;
+      continue;
+    }
     if (b >= 0x80) {
       ascii_ = false;
-      // A UTF-8 continuation byte is part of the character before it.
-      if (utf8_ && (b & 0xC0) == 0x80) continue;
-    } else if (b < 0x20 || b == 0x7F) {
-      if (b == '\n' || b == '\r') {
-        line = bytes_.substr(start, i - start);
-        size_t last = i;
-        if (b == '\r') {
-          while (last + 1 < bytes_.size() && bytes_[last + 1] == '\r') ++last;
-          last = last + 1 < bytes_.size() && bytes_[last + 1] == '\n' ? last + 1 : i;
-        }
-        pos_ = last + 1;
-        return true;
+      if (utf8_ && (b & 0xC0) == 0x80) ++continuations;
+      ++i;
+      continue;
+    }
+    if (b == '\n' || b == '\r') {
+      line = bytes_.substr(start, i - start);
+      size_t last = i;
+      if (b == '\r') {
+        while (last + 1 < bytes_.size() && bytes_[last + 1] == '\r') ++last;
+        last = last + 1 < bytes_.size() && bytes_[last + 1] == '\n' ? last + 1 : i;
       }
-      if (b != '\t') RaiseControl(file_name_, line_, b);
+      pos_ = last + 1;
+      return true;
     }
-    if (++length > kMaxLineLength) {
-      RaiseFileError(kInvalidFileFormat, file_name_, line_,
-                     "line longer than " + std::to_string(kMaxLineLength) + " characters");
-    }
+    if (b != '\t') RaiseControl(file_name_, line_, b);
+    ++i;
+  }
+  if (tooLong(i)) {
+    RaiseFileError(kInvalidFileFormat, file_name_, line_,
+                   "line longer than " + std::to_string(kMaxLineLength) + " characters");
   }
   line = bytes_.substr(start);
   pos_ = bytes_.size();

@@ -230,6 +230,12 @@ const std::vector<ModuleCase>& Cases() {
        {{{"A", vbext_pk_Proc, 1, 1, 2}, 2}, {{"B", vbext_pk_Proc, 3, 4, 5}, 4}},
        {{3, "B", 0}, {6, "B", 0}}},
       {"a module that ends in a continuation", {"Dim x As _"}, 1, {}, {{1, "", 0}}},
+      {"code after a colon counts, past ranges in brackets, named arguments and continuations",
+       {"Sub A()", "    [A1:B2].Value = 0: x = [C1] ' End Sub", "    Call F(a:=1, _",
+        "        b:=2): End Sub", "Sub B()", "    y = \"x: End Sub\" & [D:E]: End Sub"},
+       0,
+       {{{"A", vbext_pk_Proc, 1, 1, 4}, 4}, {{"B", vbext_pk_Proc, 5, 5, 6}, 2}},
+       {{2, "A", 0}, {4, "A", 0}, {6, "B", 0}}},
   };
   return cases;
 }
