@@ -6,8 +6,10 @@
 packages_for() {
   case $1 in
     default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
-    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix wine64 ;;
-    mingw32) echo cmake googletest g++-mingw-w64-i686-posix wine32:i386 ;;
+    # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
+    # stdole2.tlb.
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 ;;
   esac
 }
 

@@ -27,7 +27,7 @@ TEST_F(AddinTest, ConnectingAddsTheMenuButtonAndAHiddenEmptyToolWindow) {
   EXPECT_TRUE(Global().gTimerForm);
   EXPECT_TRUE(Global().gToolWindow);
   EXPECT_TRUE(Global().gExplorer);
-  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500);
+  EXPECT_EQ(Global().gTimerForm->Interval(), 500);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(editor.Failures().empty());
 }
@@ -66,14 +66,14 @@ TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   Start();
   WatcherTick();
-  const Ref<tree::docTrevlin> first = Global().gExplorer;
+  const Ref<addin::docTrevlin> first = RefCast<addin::docTrevlin>(Global().gExplorer);
   editor.Disconnect("Trevlin.Connect");
   ASSERT_TRUE(editor.Connect("Trevlin.Connect"));
   ASSERT_NE(Global().gExplorer.get(), first.get()) << "a new document in a new window";
   EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
 
   WatcherTick();
-  EXPECT_TRUE(Global().gExplorer->Initialized());
+  EXPECT_TRUE(RefCast<addin::docTrevlin>(Global().gExplorer)->Initialized());
   EXPECT_TRUE(Global().gToolWindow->Visible());
   auto site =
       RefCast<sim::SimDocumentSite>(RefCast<sim::SimWindow>(Global().gToolWindow)->tool().site);
@@ -98,7 +98,8 @@ TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheWatcherRunsOn) {
   EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
 }
 
-TEST_F(AddinTest, AFailingToolWindowIsReportedAtLine30) {
+// A window that could not be made is reported; the menu command makes it when it is asked for.
+TEST_F(AddinTest, AFailingToolWindowIsReportedAndTheMenuCommandMakesIt) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   editor.faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
   Start();
@@ -107,10 +108,17 @@ TEST_F(AddinTest, AFailingToolWindowIsReportedAtLine30) {
   EXPECT_FALSE(Global().gToolWindow);
   EXPECT_FALSE(Global().gExplorer);
   EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+  WatcherTick();
+  EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
 
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
-  ASSERT_EQ(editor.Failures().size(), 1u) << "the menu command fails back to the editor";
-  EXPECT_EQ(editor.Failures()[0].error.number, err::kObjectNotSet);
+  ASSERT_TRUE(ToolWindow());
+  EXPECT_TRUE(ToolWindow()->Visible());
+  WatcherTick();
+  EXPECT_TRUE(Doc().Initialized()) << "the new window's tree is built at the next tick";
+  EXPECT_NE(Render(), "");
+  EXPECT_TRUE(editor.Failures().empty());
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(AddinTest, TwoLoadsInOneProcessShareNoState) {
