@@ -34,6 +34,13 @@ CodeLines::CodeLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) push_back(line);
 }
 
+CodeLines& CodeLines::operator=(const CodeLines& other) {
+  text_ = other.text_;
+  count_ = other.count_;
+  starts_.reset();
+  return *this;
+}
+
 CodeLines::const_iterator CodeLines::begin() const {
   return const_iterator(text_.data(), text_.data() + text_.size());
 }
@@ -43,15 +50,15 @@ CodeLines::const_iterator CodeLines::end() const {
 }
 
 const std::vector<uint32_t>& CodeLines::Starts() const {
-  if (!indexed_) {
-    starts_.clear();
-    starts_.reserve(count_);
+  if (!starts_) {
+    auto starts = std::make_unique<std::vector<uint32_t>>();
+    starts->reserve(count_);
     for (std::size_t at = 0; at < text_.size(); at = text_.find('\n', at) + 1) {
-      starts_.push_back(static_cast<uint32_t>(at));
+      starts->push_back(static_cast<uint32_t>(at));
     }
-    indexed_ = true;
+    starts_ = std::move(starts);
   }
-  return starts_;
+  return *starts_;
 }
 
 std::string_view CodeLines::operator[](std::size_t i) const {
@@ -64,7 +71,7 @@ void CodeLines::push_back(std::string_view line) {
   if (text_.size() + line.size() + 1 > std::numeric_limits<uint32_t>::max()) {
     Raise(err::kOutOfMemory, kRuntimeSource, "A module cannot hold more than 4 GB of code");
   }
-  if (indexed_) starts_.push_back(static_cast<uint32_t>(text_.size()));
+  if (starts_) starts_->push_back(static_cast<uint32_t>(text_.size()));
   text_.append(line);
   text_ += '\n';
   ++count_;
@@ -78,7 +85,7 @@ void CodeLines::Splice(std::size_t first, std::size_t count, const CodeLines& li
   }
   text_.replace(from, to - from, lines.text_);
   count_ = count_ - count + lines.count_;
-  indexed_ = false;
+  starts_.reset();
 }
 
 std::string CodeLines::Join(std::size_t first, std::size_t count,

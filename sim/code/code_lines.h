@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ class CodeLines {
   CodeLines() = default;
   CodeLines(std::initializer_list<std::string_view> lines);
   explicit CodeLines(const std::vector<std::string>& lines);
+  CodeLines(const CodeLines& other) : text_(other.text_), count_(other.count_) {}
+  CodeLines& operator=(const CodeLines& other);
+  CodeLines(CodeLines&&) noexcept = default;
+  CodeLines& operator=(CodeLines&&) noexcept = default;
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
@@ -80,8 +85,9 @@ class CodeLines {
 
   std::string text_;
   std::size_t count_ = 0;
-  mutable std::vector<uint32_t> starts_;  // of each line, once built
-  mutable bool indexed_ = false;
+  // The start of each line, built on first use; nothing until then, as most modules are only
+  // walked.
+  mutable std::unique_ptr<std::vector<uint32_t>> starts_;
 };
 
 }  // namespace trevlin::sim

@@ -76,6 +76,8 @@ ProcedureIndex::ProcedureIndex(const CodeLines& lines)
   }
   if (open) procedures_.back().end_line = last_code_line;
   if (procedures_.empty()) declaration_lines_ = LastNonBlankLine(lines);
+  // An index lives as long as its module is unchanged: no room beyond its procedures.
+  procedures_.shrink_to_fit();
   BuildLookup();
 }
 
@@ -84,11 +86,10 @@ void ProcedureIndex::Open(const StatementMeaning& header, int32_t body_line) {
       procedures_.empty() ? declaration_lines_ + 1 : procedures_.back().end_line + 1;
   procedures_.push_back({std::string(header.name), header.kind, start, body_line, body_line,
                          header.scope, header.function});
-  start_lines_.push_back(start);
 }
 
 void ProcedureIndex::BuildLookup() {
-  if (procedures_.empty()) return;
+  if (procedures_.size() <= kListedLookup) return;
   std::size_t size = 4;
   while (size < procedures_.size() * 2) size *= 2;
   lookup_.assign(size, 0);
@@ -110,16 +111,22 @@ void ProcedureIndex::BuildLookup() {
 std::string_view ProcedureIndex::ProcOfLine(int32_t line, int32_t& kind) const {
   if (line < 1 || line > line_count_) Raise(err::kSubscriptOutOfRange);
   kind = 0;
-  const auto after = std::upper_bound(start_lines_.begin(), start_lines_.end(), line);
-  if (after == start_lines_.begin()) return {};
-  const Procedure& procedure =
-      procedures_[static_cast<std::size_t>(after - start_lines_.begin()) - 1];
+  const auto after = std::upper_bound(
+      procedures_.begin(), procedures_.end(), line,
+      [](int32_t l, const Procedure& procedure) { return l < procedure.start_line; });
+  if (after == procedures_.begin()) return {};
+  const Procedure& procedure = *(after - 1);
   kind = procedure.kind;
   return procedure.name;
 }
 
 std::size_t ProcedureIndex::Find(std::string_view name, int32_t kind) const {
-  if (!lookup_.empty()) {
+  if (lookup_.empty()) {
+    for (std::size_t i = 0; i < procedures_.size(); ++i) {
+      const Procedure& procedure = procedures_[i];
+      if (procedure.kind == kind && EqualsIgnoreCase(procedure.name, name)) return i;
+    }
+  } else {
     for (std::size_t slot = Slot(name, kind);; ++slot) {
       const uint32_t entry = lookup_[slot & (lookup_.size() - 1)];
       if (entry == 0) break;

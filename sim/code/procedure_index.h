@@ -70,7 +70,8 @@ class ProcedureIndex {
   // In logarithmic time. The name stays valid as long as the index.
   std::string_view ProcOfLine(int32_t line, int32_t& kind) const;
 
-  // In constant time on average; the name compares without regard to case.
+  // In constant time on average (a module of a few procedures is searched in order); the name
+  // compares without regard to case.
   int32_t ProcStartLine(std::string_view name, int32_t kind) const;
   int32_t ProcBodyLine(std::string_view name, int32_t kind) const;
   int32_t ProcCountLines(std::string_view name, int32_t kind) const;
@@ -84,13 +85,14 @@ class ProcedureIndex {
   void Open(const StatementMeaning& header, int32_t body_line);
   // The first definition of each name and kind, by name without regard to case, in an
   // open-addressed table of procedure numbers + 1 (0 for a free slot): a few bytes a procedure.
+  // A module of a few procedures has none: they are searched in order.
   void BuildLookup();
+  static constexpr std::size_t kListedLookup = 8;
 
   int32_t line_count_ = 0;
   int32_t declaration_lines_ = 0;
-  std::vector<Procedure> procedures_;
-  std::vector<int32_t> start_lines_;  // procedures_[i].start_line, for the binary search
-  std::vector<uint32_t> lookup_;      // a power of two in size, at least twice the procedures
+  std::vector<Procedure> procedures_;  // by start line, so ProcOfLine searches it in halves
+  std::vector<uint32_t> lookup_;       // a power of two in size, at least twice the procedures
 };
 
 }  // namespace trevlin::sim

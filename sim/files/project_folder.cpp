@@ -12,6 +12,7 @@
 #include "sim/files/component_name.h"
 #include "sim/files/file_bytes.h"
 #include "sim/files/file_error.h"
+#include "sim/files/parallel_for.h"
 #include "sim/files/project_source.h"
 #include "sim/files/utf8_path.h"
 
@@ -92,16 +93,34 @@ class FolderReader {
     }
   }
 
-  void ReadFiles(const CodePage& code_page,
-                 const std::function<void(size_t read, size_t total)>& onFile) {
-    project_.has_component_files = !files_.empty();
-    for (size_t i = 0; i < files_.size(); ++i) {
-      if (onFile) onFile(i, files_.size());
+  // The files are read on a few threads, each with a code page of its own (a converter keeps
+  // state); what each gave is then taken in the folder's order.
+  void ReadFiles(int32_t code_page, const std::function<void(size_t read, size_t total)>& onFile) {
+    const size_t count = files_.size();
+    project_.has_component_files = count > 0;
+    const size_t workers = ReadingThreads(count);
+    std::vector<CodePage> code_pages;
+    for (size_t w = 0; w < workers; ++w) code_pages.emplace_back(code_page);
+    std::vector<std::optional<ComponentReading>> readings(count);
+    std::vector<std::optional<Error>> errors(count);
+    ParallelFor(
+        count, workers,
+        [&](size_t item, size_t worker) {
+          try {
+            readings[item] = ReadComponentFile(root_ / files_[item], code_pages[worker]);
+          } catch (const RuntimeError& e) {
+            errors[item] = e.error();
+          }
+        },
+        [&](size_t done) {
+          if (onFile) onFile(done, count);
+        });
+    for (size_t i = 0; i < count; ++i) {
       const std::string file_name = PathToUtf8(fs::path(files_[i]).make_preferred());
-      try {
-        read_.push_back({file_name, i, ReadComponentFile(root_ / files_[i], code_page)});
-      } catch (const RuntimeError& e) {
-        Add({file_name, Located(file_name, e.error())}, i);
+      if (readings[i]) {
+        read_.push_back({file_name, i, std::move(*readings[i])});
+      } else {
+        Add({file_name, Located(file_name, std::move(*errors[i]))}, i);
       }
     }
   }
@@ -241,7 +260,7 @@ ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& ove
 
   FolderReader reader(dir, project);
   reader.Walk({}, listing);
-  reader.ReadFiles(CodePage(manifest.code_page), onFile);
+  reader.ReadFiles(manifest.code_page, onFile);
   reader.NameComponents(manifest.host);
   return project;
 }

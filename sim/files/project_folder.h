@@ -65,7 +65,8 @@ struct ProjectOverrides {
 // the same; a name that another component of the project has already is renamed as Import
 // does ("1" appended), with a note. Raises 76 when dir is not a folder and 75 when it cannot be
 // listed.
-// onFile, when given, hears after each component file how many of how many were read.
+// The files are read on a few threads at once (ReadingThreads); the result is the same. onFile,
+// when given, hears how many of how many component files were read.
 ProjectFolder ReadProjectFolder(const std::filesystem::path& dir,
                                 const ProjectOverrides& overrides = {},
                                 const std::function<void(size_t read, size_t total)>& onFile = {});
