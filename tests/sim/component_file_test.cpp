@@ -401,6 +401,51 @@ TEST(ComponentFileTest, ExportImportExportIsStableForLenientFiles) {
   }
 }
 
+// Blank and comment lines before a header or the attributes are kept with the header, so an
+// export writes them back in their place; before code, they are code.
+TEST(ComponentFileTest, LinesBeforeTheHeaderAreKeptInTheirPlace) {
+  struct Case {
+    std::string file_name;
+    std::string bytes;
+    std::string name;
+    size_t first_code_line;
+    std::vector<std::string> code;
+  };
+  const std::string stamp = "' ExportedAt: 2025-03-01 10:15\r\n\r\n";
+  const Case cases[] = {
+      {"Stamped.bas",
+       stamp + "Attribute VB_Name = \"Stamped\"\r\nOption Explicit\r\n",
+       "Stamped",
+       4,
+       {"Option Explicit"}},
+      {"Stamped.cls",
+       stamp + std::string(kClass),
+       "clsItems",
+       12,
+       {"Private mItems As Collection", "Public Property Get Item(ByVal Index As Long) As Variant",
+        "    Item = mItems(Index)", "End Property", "Public Function NewEnum() As IUnknown",
+        "    Set NewEnum = mItems.[_NewEnum]", "End Function"}},
+      {"Loose.bas",
+       stamp + "Sub A()\r\nEnd Sub\r\n",
+       "Loose",
+       1,
+       {"' ExportedAt: 2025-03-01 10:15", "", "Sub A()", "End Sub"}},
+      {"Comments.bas", stamp, "Comments", 1, {"' ExportedAt: 2025-03-01 10:15", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    TempFolder folder;
+    const ComponentReading reading =
+        ReadComponentFile(folder.Write(c.file_name, c.bytes), CodePage());
+    EXPECT_EQ(reading.file.name, c.name);
+    EXPECT_EQ(reading.first_code_line, c.first_code_line);
+    EXPECT_EQ(reading.file.code.ToVector(), c.code);
+    if (reading.name_line == 0) continue;  // export writes the name the file lacked
+    WriteComponentFile(reading.file, folder / ("out-" + c.file_name));
+    EXPECT_EQ(folder.Read("out-" + c.file_name), c.bytes);
+  }
+}
+
 TEST(ComponentFileTest, FindsTheFrxByTheFormsNameWhenTheNamedOneIsMissing) {
   TempFolder folder;
   folder.Write("Renamed.frx", "blob");
