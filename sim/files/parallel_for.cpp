@@ -45,6 +45,8 @@ void ParallelFor(size_t count, size_t workers,
   for (size_t worker = 1; worker < workers; ++worker) threads.emplace_back(run, worker, false);
   run(0, true);
   for (std::thread& thread : threads) thread.join();
+  // The other threads may have taken every item: the end is told all the same.
+  if (progress) progress(count);
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -11,9 +11,9 @@ namespace trevlin::sim {
 size_t ReadingThreads(size_t items);
 
 // Calls work(item, worker) for every item from 0 to count - 1, on `workers` threads (the calling
-// thread one of them), each worker number from 0 to workers - 1 on one thread at a time; then
-// progress(done) on the calling thread between its items. Returns once every item is done; the
-// first exception an item threw is thrown again then.
+// thread one of them), each worker number from 0 to workers - 1 on one thread at a time, and
+// progress(done) on the calling thread between its items and once at the end. Returns once
+// every item is done; the first exception an item threw is thrown again then.
 void ParallelFor(size_t count, size_t workers,
                  const std::function<void(size_t item, size_t worker)>& work,
                  const std::function<void(size_t done)>& progress = {});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/files/utf8_path.h"
 #include "tests/core/tools_fixture.h"
 #include "tests/core/tools_json.h"
 
@@ -247,7 +248,9 @@ TEST_F(TreeOutlineTest, TheReadingCasesOpenWithEveryComponentAndProcedure) {
 
   std::vector<std::string> expected{"project\tExcel\tReading\t\t\t\t" + fixture.string() + "\t\t"};
   for (const ReadingCase& c : cases) {
-    const std::string path = (fixture / std::filesystem::path(c.file)).make_preferred().string();
+    // As the program joins them: the folder as given, the file's own path with the system's
+    // separators.
+    const std::string path = sim::PathToUtf8(fixture / sim::PathFromUtf8(c.file).make_preferred());
     expected.push_back("component\t" + c.type + "\tReading\t" + c.component + "\t\t\t" + path +
                        "\t\t");
     for (const std::string& procedure : c.procedures) {

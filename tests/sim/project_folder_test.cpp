@@ -255,7 +255,8 @@ TEST(ProjectFolderTest, ParallelWorkDoesEveryItemOnceAndThenThrowsWhatFailed) {
   EXPECT_THROW(run(), std::runtime_error);
   for (const std::atomic<int>& count : done) EXPECT_EQ(count, 1);
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
-  EXPECT_FALSE(reported.empty());
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), done.size());
 }
 
 TEST(ProjectFolderTest, RaisesPathNotFoundForAFolderThatIsNotThere) {
