@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -340,6 +343,52 @@ TEST_F(TreeCommandTest, UsageErrorsSayWhatIsWrongOnOneLine) {
   EXPECT_EQ(err.str(),
             "trevlin tree: --json: no such file or folder\ntrevlin tree: no project to show\n");
   EXPECT_EQ(out.str(), "");
+}
+
+// The tree's commands of README.md as a shell would run them from the top of the sources: words
+// split at blanks, 'quoted' words whole, a folder's /* expanded, and what follows a | or a # not
+// trevlin's.
+std::vector<std::vector<std::string>> ReadmeTreeCommands() {
+  std::ifstream in(SourceDir() / "README.md");
+  std::vector<std::vector<std::string>> commands;
+  bool shell = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("```")) shell = line == "```sh";
+    if (!shell || !line.starts_with("trevlin tree ")) continue;
+    std::vector<std::string> words;
+    std::istringstream text(line.substr(std::string("trevlin ").size()));
+    for (std::string word; text >> word;) {
+      if (word == "|" || word.starts_with('#')) break;
+      if (word.size() > 1 && word.front() == '\'' && word.back() == '\'') {
+        word = word.substr(1, word.size() - 2);
+      }
+      if (!word.ends_with("/*")) {
+        words.push_back(word);
+        continue;
+      }
+      std::vector<std::string> names;
+      for (const auto& entry :
+           std::filesystem::directory_iterator(word.substr(0, word.size() - 2))) {
+        names.push_back(entry.path().generic_string());
+      }
+      std::sort(names.begin(), names.end());
+      words.insert(words.end(), names.begin(), names.end());
+    }
+    commands.push_back(words);
+  }
+  return commands;
+}
+
+TEST_F(TreeCommandTest, ReadmesTreeCommandsRunAsWritten) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(SourceDir());
+  const std::vector<std::vector<std::string>> commands = ReadmeTreeCommands();
+  EXPECT_GE(commands.size(), 8u);
+  for (const std::vector<std::string>& command : commands) {
+    EXPECT_EQ(Run(command), tools::kExitOk) << ::testing::PrintToString(command) << err.str();
+    EXPECT_FALSE(out.str().empty()) << ::testing::PrintToString(command);
+  }
+  std::filesystem::current_path(before);
 }
 
 // A stream that takes nothing, as standard output on a full disk (> /dev/full) does.
