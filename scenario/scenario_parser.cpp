@@ -1,7 +1,7 @@
 // Splitting a scenario into commands and arguments.
-#include "sim/scenario/scenario_parser.h"
+#include "scenario/scenario_parser.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -122,4 +122,4 @@ ParsedScenario ParseScenario(std::string_view source) {
   return parsed;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -3,14 +3,10 @@
 #include <array>
 #include <string>
 
-#include "sim/editor/code_module.h"
-#include "sim/editor/component.h"
-#include "sim/editor/editor.h"
-#include "sim/editor/project.h"
-#include "sim/scenario/scenario_args.h"
-#include "sim/scenario/scenario_commands.h"
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -18,22 +14,31 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 void Open(Context& c, const Command& command) {
-  const auto options = Options(command.args, 1, {{"name"}, {"file"}, {"host"}, {"locked", false}});
-  ProjectOverrides overrides;
+  const auto options = Options(command.args, 1,
+                               {{"name"},
+                                {"file"},
+                                {"host"},
+                                {"codepage"},
+                                {"locked", false},
+                                {"lenient", false}});
+  ProjectOptions overrides;
   if (auto it = options.find("name"); it != options.end()) overrides.name = it->second;
   if (auto it = options.find("file"); it != options.end()) overrides.fileName = it->second;
   if (auto it = options.find("host"); it != options.end()) overrides.host = it->second;
-  if (options.contains("locked")) overrides.locked = true;
-  const OpenedProject opened =
-      c.editor.OpenProjectFolder(c.paths.ResolvePath(command.args[0]), overrides);
-  // A scenario states the project it means: a file left out would change it unnoticed.
-  if (!opened.problems.empty()) {
+  if (auto it = options.find("codepage"); it != options.end()) {
+    overrides.codePage = IntArg(it->second, "the code page");
+  }
+  overrides.locked = options.contains("locked");
+  const OpenedFolder opened = c.editor.OpenProject(c.paths.ResolvePath(command.args[0]), overrides);
+  // By default a scenario states the project it means: a file left out would change it
+  // unnoticed. A lenient one takes what opens, and the output tells what did not.
+  if (!opened.problems.empty() && !options.contains("lenient")) {
     std::string message = "the folder " + c.paths.Resolve(command.args[0]) + " has problems:";
-    for (const FileProblem& problem : opened.problems) {
-      message += "\n  " + problem.error.description;
-    }
+    for (const std::string& problem : opened.problems) message += "\n  " + problem;
     Fail(message);
   }
+  for (const std::string& problem : opened.problems) c.output += "left out: " + problem + "\n";
+  for (const std::string& note : opened.notes) c.output += "note: " + note + "\n";
 }
 
 void NewProject(Context& c, const Command& command) {
@@ -45,77 +50,69 @@ void NewProject(Context& c, const Command& command) {
 }
 
 void Close(Context& c, const Command& command) {
-  c.editor.CloseProject(c.Project(command.args[0]));
+  c.editor.CloseProject(command.args[0]);
 }
 
 void Activate(Context& c, const Command& command) {
-  c.editor.SelectProject(c.Project(command.args[0]));
+  c.editor.ActivateProject(command.args[0]);
 }
 
 void RenameProject(Context& c, const Command& command) {
-  c.editor.RenameProject(c.Project(command.args[0]), command.args[1]);
+  c.editor.RenameProject(command.args[0], command.args[1]);
 }
 
 void SetFile(Context& c, const Command& command) {
-  c.editor.SetProjectFile(c.Project(command.args[0]), command.args[1]);
+  c.editor.SetProjectFile(command.args[0], command.args[1]);
 }
 
 void Add(Context& c, const Command& command) {
   const ComponentKind kind = ComponentKindArg(command.args[1]);
-  const Ref<SimComponent> component =
-      c.editor.AddComponent(c.Project(command.args[0]), kind.type, command.args[2]);
-  if (kind.mdiChild) c.editor.SetMDIChild(component, true);
+  c.editor.AddComponent(command.args[0], kind.type, command.args[2], kind.mdiChild);
 }
 
 void Import(Context& c, const Command& command) {
-  c.editor.ImportComponent(c.Project(command.args[0]), c.paths.Resolve(command.args[1]));
+  c.editor.ImportComponent(command.args[0], c.paths.Resolve(command.args[1]));
 }
 
 void Remove(Context& c, const Command& command) {
-  c.editor.RemoveComponent(c.Component(command.args[0], command.args[1]));
+  c.editor.RemoveComponent(command.args[0], command.args[1]);
 }
 
 void Rename(Context& c, const Command& command) {
-  c.editor.RenameComponent(c.Component(command.args[0], command.args[1]), command.args[2]);
+  c.editor.RenameComponent(command.args[0], command.args[1], command.args[2]);
 }
 
 void Code(Context& c, const Command& command) {
-  c.editor.ReplaceCode(c.Component(command.args[0], command.args[1]), *command.text);
+  c.editor.ReplaceCode(command.args[0], command.args[1], *command.text);
 }
 
 void Insert(Context& c, const Command& command) {
-  c.editor.EditLines(c.Component(command.args[0], command.args[1]), IntArg(command.args[2], "LINE"),
-                     0, *command.text);
+  c.editor.InsertLines(command.args[0], command.args[1], IntArg(command.args[2], "LINE"),
+                       *command.text);
 }
 
 void Delete(Context& c, const Command& command) {
-  SimCodeModule& module = c.Code(command.args[0], command.args[1]);
+  const auto size =
+      static_cast<int32_t>(c.editor.CodeLines(command.args[0], command.args[1]).size());
   const int32_t line = IntArg(command.args[2], "LINE");
   const int32_t count = IntArg(command.args[3], "COUNT");
-  const auto size = static_cast<int32_t>(module.lines().size());
   if (line < 1 || count < 0 || line + count - 1 > size) {
     Fail("lines " + std::to_string(line) + " to " + std::to_string(line + count - 1) +
          " are not all in the module, which has " + std::to_string(size));
   }
-  // Splice, since EditLines with no text leaves one empty line.
-  module.Splice(static_cast<size_t>(line - 1), static_cast<size_t>(count), {});
+  c.editor.DeleteLines(command.args[0], command.args[1], line, count);
 }
 
-// A user clicking into the code: the code window comes to the front, then the caret moves.
 void Caret(Context& c, const Command& command) {
-  const Ref<SimComponent> component = c.Component(command.args[0], command.args[1]);
   const int32_t line = IntArg(command.args[2], "LINE");
   const int32_t column = command.args.size() > 3 ? IntArg(command.args[3], "COLUMN") : 1;
-  c.editor.FocusCodeWindow(component);
-  c.editor.SetCaret(component, line, column);
+  c.editor.Select(command.args[0], command.args[1], {line, column, line, column});
 }
 
 void Selection(Context& c, const Command& command) {
-  const Ref<SimComponent> component = c.Component(command.args[0], command.args[1]);
   const host::Selection selection{IntArg(command.args[2], "L1"), IntArg(command.args[3], "C1"),
                                   IntArg(command.args[4], "L2"), IntArg(command.args[5], "C2")};
-  c.editor.FocusCodeWindow(component);
-  c.editor.SetSelection(component, selection);
+  c.editor.Select(command.args[0], command.args[1], selection);
 }
 
 constexpr std::array kCommands{
@@ -144,4 +141,4 @@ std::span<const CommandSpec> ProjectCommandSpecs() {
   return kCommands;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

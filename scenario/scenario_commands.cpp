@@ -1,9 +1,9 @@
 // Finding a scenario command in the table and checking its arguments.
-#include "sim/scenario/scenario_commands.h"
+#include "scenario/scenario_commands.h"
 
 #include <string>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -67,4 +67,4 @@ ScenarioCommand Bind(const CommandSpec& entry, const ScenarioCommand& command) {
   return bound;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

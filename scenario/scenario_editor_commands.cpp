@@ -3,14 +3,10 @@
 #include <array>
 #include <string>
 
-#include "sim/editor/command_bars.h"
-#include "sim/editor/editor.h"
-#include "sim/editor/window.h"
-#include "sim/scenario/scenario_args.h"
-#include "sim/scenario/scenario_commands.h"
-#include "sim/scenario/scenario_menus.h"
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -19,17 +15,14 @@ using Command = ScenarioCommand;
 
 void Focus(Context& c, const Command& command) {
   switch (Choice(command.args[0], {"code", "tool", "other"})) {
-    case 0: {
-      SimWindow* window = c.LastCodeWindow();
-      if (window == nullptr) Fail("no code window has been active yet");
-      c.editor.FocusWindow(Ref<SimWindow>(window->shared_from_this()));
+    case 0:
+      c.editor.FocusLastCodeWindow();
       break;
-    }
     case 1:
-      c.editor.FocusWindow(Ref<SimWindow>(c.ToolWindow().shared_from_this()));
+      c.editor.FocusToolWindow();
       break;
     default:
-      c.editor.FocusWindow(Ref<SimWindow>(c.editor.model().projectWindow().shared_from_this()));
+      c.editor.FocusProjectWindow();
       break;
   }
 }
@@ -37,7 +30,7 @@ void Focus(Context& c, const Command& command) {
 void Wait(Context& c, const Command& command) {
   const int64_t ms = Int64Arg(command.args[0], "MS");
   if (ms < 0) Fail("MS must not be negative");
-  c.editor.clock().Advance(ms);
+  c.user.Wait(ms);
 }
 
 // fail OBJECT.MEMBER NUMBER [once|always|COUNT] ["DESCRIPTION"] [source "SOURCE"]
@@ -55,7 +48,7 @@ void ArmFault(Context& c, const Command& command) {
     if (word == "once") {
       ++next;
     } else if (word == "always") {
-      times = FaultInjector::kAlways;
+      times = kFaultAlways;
       ++next;
     } else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
       times = IntArg(word, "COUNT");
@@ -69,12 +62,12 @@ void ArmFault(Context& c, const Command& command) {
   }
   const auto options = Options(command.args, next, {{"source"}});
   const auto source = options.find("source");
-  c.editor.faults().Arm(target.substr(0, dot), target.substr(dot + 1), number, times, description,
-                        source != options.end() ? source->second : "");
+  c.editor.ArmFault(target.substr(0, dot), target.substr(dot + 1), number, times, description,
+                    source != options.end() ? source->second : "");
 }
 
 void ClearFaults(Context& c, const Command&) {
-  c.editor.faults().Clear();
+  c.editor.ClearFaults();
 }
 
 void Start(Context& c, const Command&) {
@@ -82,20 +75,19 @@ void Start(Context& c, const Command&) {
 }
 
 void Connect(Context& c, const Command&) {
-  for (const std::string& progId : c.editor.AddinProgIds()) c.editor.Connect(progId);
+  c.editor.ConnectAddins();
 }
 
 void Disconnect(Context& c, const Command&) {
-  for (const std::string& progId : c.editor.AddinProgIds()) c.editor.Disconnect(progId);
+  c.editor.DisconnectAddins();
 }
 
 void Menu(Context& c, const Command& command) {
-  SimCommandBarControl& control = MenuControl(c.editor.model().commandBars(), command.args);
-  c.editor.UserClick(Ref<SimCommandBarControl>(control.shared_from_this()));
+  c.editor.ClickMenu(command.args);
 }
 
 void CloseWindow(Context& c, const Command&) {
-  c.editor.UserClose(Ref<SimWindow>(c.ToolWindow().shared_from_this()));
+  c.editor.CloseToolWindow();
 }
 
 constexpr std::array kCommands{
@@ -118,4 +110,4 @@ std::span<const CommandSpec> EditorCommandSpecs() {
   return kCommands;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

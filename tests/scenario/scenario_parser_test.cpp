@@ -1,9 +1,9 @@
 // Reading scenario scripts: arguments, quotes, comments, multi-line text and syntax errors.
-#include "sim/scenario/scenario_parser.h"
+#include "scenario/scenario_parser.h"
 
 #include <gtest/gtest.h>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 namespace {
 
 using Args = std::vector<std::string>;
@@ -70,4 +70,4 @@ TEST(ScenarioParser, ReportsSyntaxErrorsWithTheirLine) {
 }
 
 }  // namespace
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

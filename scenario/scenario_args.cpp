@@ -1,14 +1,14 @@
 // Argument readers of the scenario commands.
-#include "sim/scenario/scenario_args.h"
+#include "scenario/scenario_args.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
 
 #include "host/message_box.h"
-#include "sim/scenario/scenario_context.h"
+#include "scenario/scenario_failed.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -139,4 +139,4 @@ int32_t KeyCodeArg(std::string_view name) {
        "\" (keys: Enter Escape Space PageUp PageDown End Home Left Up Right Down Delete F2)");
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

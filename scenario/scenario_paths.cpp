@@ -1,13 +1,13 @@
 // Resolving scenario paths, and the run's temporary folder.
-#include "sim/scenario/scenario_paths.h"
+#include "scenario/scenario_paths.h"
 
 #include <random>
 #include <system_error>
 
 #include "runtime/error.h"
-#include "sim/files/utf8_path.h"
+#include "scenario/scenario_files.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace fs = std::filesystem;
 
@@ -65,4 +65,4 @@ std::string ScenarioPaths::Resolve(std::string_view path) const {
   return PathToUtf8(ResolvePath(path));
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

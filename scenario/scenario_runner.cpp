@@ -1,15 +1,13 @@
 // The scenario runner: sessions, the checks between commands, and whole runs of texts and files.
-#include "sim/scenario/scenario_runner.h"
+#include "scenario/scenario_runner.h"
 
 #include "runtime/error.h"
-#include "sim/editor/editor.h"
-#include "sim/files/file_bytes.h"
-#include "sim/files/utf8_path.h"
-#include "sim/scenario/scenario_commands.h"
-#include "sim/scenario/scenario_context.h"
-#include "sim/scenario/scenario_paths.h"
+#include "scenario/scenario_commands.h"
+#include "scenario/scenario_context.h"
+#include "scenario/scenario_files.h"
+#include "scenario/scenario_paths.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -50,16 +48,14 @@ std::string FormatFailure(std::string_view name, const ScenarioFailure& failure)
   return text;
 }
 
-ScenarioSession::ScenarioSession(std::filesystem::path base, const ScenarioSetup& setup)
+// Whatever the add-ins write without a folder lands in $TMP, never in the working folder.
+ScenarioSession::ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend)
     : paths_(std::make_unique<ScenarioPaths>(std::move(base))),
-      editor_(std::make_unique<Editor>()),
-      context_(std::make_unique<ScenarioContext>(*editor_, *paths_)) {
-  // Whatever the add-ins write without a folder lands in $TMP, never in the working folder.
-  editor_->system().SetCurrentDirectory(PathToUtf8(paths_->tmp()));
-  if (setup) setup(*editor_);
-}
+      backend_(makeBackend(paths_->tmp())),
+      context_(std::make_unique<ScenarioContext>(backend_->editor(), backend_->toolWindow(),
+                                                 backend_->user(), *paths_)) {}
 
-// The members go in reverse order: the context, the editor (shutting its add-ins down), $TMP.
+// The members go in reverse order: the context, the backend (shutting its add-ins down), $TMP.
 ScenarioSession::~ScenarioSession() = default;
 
 std::string ScenarioSession::TakeOutput() {
@@ -76,12 +72,13 @@ std::optional<ScenarioFailure> ScenarioSession::UnexpectedFailure() const {
 }
 
 std::optional<ScenarioFailure> ScenarioSession::Observe(int32_t line) {
-  context_->Observe();
-  const std::vector<sim::CaughtFailure>& failures = editor_->Failures();
+  context_->editor.AfterCommand();
+  context_->toolWindow.AfterCommand();
+  const std::vector<CaughtFailure> failures = context_->editor.CaughtFailures();
   for (; failuresSeen_ < failures.size(); ++failuresSeen_) {
     context_->caught.push_back({line, failures[failuresSeen_]});
   }
-  const std::vector<std::string> unanswered = editor_->user().Unanswered();
+  const std::vector<std::string> unanswered = context_->user.Unanswered();
   if (unansweredSeen_ == unanswered.size()) return std::nullopt;
   std::string message = "no answer was queued for the " + unanswered[unansweredSeen_];
   for (std::size_t i = unansweredSeen_ + 1; i < unanswered.size(); ++i) {
@@ -125,14 +122,14 @@ std::optional<ScenarioFailure> ScenarioSession::Run(const ScenarioCommand& comma
 
 std::optional<ScenarioFailure> ScenarioSession::Finish() {
   if (std::optional<ScenarioFailure> failure = UnexpectedFailure()) return failure;
-  const ScriptedUser& user = editor_->user();
-  if (user.pendingAnswers() > 0) {
-    return ScenarioFailure{answerLines_[answerLines_.size() - user.pendingAnswers()],
+  UserAndClock& user = context_->user;
+  if (const std::size_t pending = user.PendingAnswers(); pending > 0) {
+    return ScenarioFailure{answerLines_[answerLines_.size() - pending],
                            "this answer was queued, but no box asked for it",
                            {}};
   }
-  if (user.pendingChoices() > 0) {
-    return ScenarioFailure{choiceLines_[choiceLines_.size() - user.pendingChoices()],
+  if (const std::size_t pending = user.PendingChoices(); pending > 0) {
+    return ScenarioFailure{choiceLines_[choiceLines_.size() - pending],
                            "this choice was queued, but no file dialog asked for it",
                            {}};
   }
@@ -140,7 +137,7 @@ std::optional<ScenarioFailure> ScenarioSession::Finish() {
 }
 
 ScenarioResult RunScenario(std::string_view name, std::string_view text,
-                           const std::filesystem::path& base, const ScenarioSetup& setup) {
+                           const std::filesystem::path& base, const BackendFactory& makeBackend) {
   ScenarioResult result;
   result.name = std::string(name);
   const ParsedScenario parsed = ParseScenario(text);
@@ -150,7 +147,7 @@ ScenarioResult RunScenario(std::string_view name, std::string_view text,
     failure = ScenarioFailure{error.line, "syntax: " + error.message, {}};
   } else {
     try {
-      ScenarioSession session(base, setup);
+      ScenarioSession session(base, makeBackend);
       for (const ScenarioCommand& command : parsed.commands) {
         failure = session.Run(command);
         result.output += session.TakeOutput();
@@ -172,11 +169,12 @@ ScenarioResult RunScenario(std::string_view name, std::string_view text,
   return result;
 }
 
-ScenarioResult RunScenarioFile(const std::filesystem::path& file, const ScenarioSetup& setup) {
+ScenarioResult RunScenarioFile(const std::filesystem::path& file,
+                               const BackendFactory& makeBackend) {
   const std::string name = PathToUtf8(file);
   std::string text;
   try {
-    text = ReadFileBytes(file);
+    text = ReadWholeFile(file);
   } catch (const RuntimeError& raised) {
     ScenarioResult result;
     result.name = name;
@@ -185,7 +183,7 @@ ScenarioResult RunScenarioFile(const std::filesystem::path& file, const Scenario
         ScenarioFailure{0, "cannot read the scenario: " + Describe(raised.error()), {}};
     return result;
   }
-  return RunScenario(name, text, file.parent_path(), setup);
+  return RunScenario(name, text, file.parent_path(), makeBackend);
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

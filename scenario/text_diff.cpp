@@ -1,11 +1,11 @@
 // The longest-common-subsequence line diff.
-#include "sim/scenario/text_diff.h"
+#include "scenario/text_diff.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string LineDiff(std::string_view expected, std::string_view actual) {
   return out;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

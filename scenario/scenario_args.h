@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 // what names the argument in the failure ("LINE", "MS").
 int32_t IntArg(std::string_view text, std::string_view what);
@@ -43,4 +43,4 @@ int32_t AnswerArg(std::string_view name);
 // The key code of a key name: Enter, Escape, Delete, F2 ...
 int32_t KeyCodeArg(std::string_view name);
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -1,26 +1,22 @@
-// Running scenario scripts against a fresh simulated editor: one command after another, checks
-// between them, the first failure with its line and diff.
+// Running scenario scripts against a fresh editor from a backend: one command after another,
+// checks between them, the first failure with its line and diff.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sim/scenario/scenario_parser.h"
+#include "scenario/scenario_backend.h"
+#include "scenario/scenario_parser.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
-class Editor;
-class ScenarioContext;
+struct ScenarioContext;
 class ScenarioPaths;
-
-// Registers the add-ins with the editor of a run, before its first command.
-using ScenarioSetup = std::function<void(Editor& editor)>;
 
 struct ScenarioFailure {
   int32_t line = 0;  // the command's line; 0 when no command is to blame (an unreadable file)
@@ -46,11 +42,11 @@ std::string FormatFailure(std::string_view name, const ScenarioFailure& failure)
 // takes commands as they come.
 class ScenarioSession {
  public:
-  // A fresh editor, handed to setup, and a fresh $TMP, which is also the editor's current
-  // directory; relative paths are taken from base. Raises what setup raises, and 75 when the
-  // temporary folder cannot be made.
-  ScenarioSession(std::filesystem::path base, const ScenarioSetup& setup);
-  // Shuts the editor down, then removes $TMP.
+  // A fresh $TMP, then a fresh backend from the factory with $TMP as the editor's current
+  // directory; relative paths are taken from base. Raises what the factory raises, and 75 when
+  // the temporary folder cannot be made.
+  ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend);
+  // Shuts the editor down with its backend, then removes $TMP.
   ~ScenarioSession();
   ScenarioSession(const ScenarioSession&) = delete;
   ScenarioSession& operator=(const ScenarioSession&) = delete;
@@ -62,7 +58,7 @@ class ScenarioSession {
   // The checks at the end of a run: no caught failure left, no answer or choice left unasked.
   std::optional<ScenarioFailure> Finish();
 
-  Editor& editor() const { return *editor_; }
+  Backend& backend() const { return *backend_; }
   const ScenarioPaths& paths() const { return *paths_; }
   // What print commands wrote since the last call.
   std::string TakeOutput();
@@ -74,7 +70,7 @@ class ScenarioSession {
   std::optional<ScenarioFailure> UnexpectedFailure() const;
 
   std::unique_ptr<ScenarioPaths> paths_;  // outlives the editor, whose add-ins may write there
-  std::unique_ptr<Editor> editor_;
+  std::unique_ptr<Backend> backend_;
   std::unique_ptr<ScenarioContext> context_;
   std::size_t failuresSeen_ = 0;
   std::size_t unansweredSeen_ = 0;
@@ -84,9 +80,10 @@ class ScenarioSession {
 
 // Runs the scenario's text to its end or its first failure. name is used in reports only.
 ScenarioResult RunScenario(std::string_view name, std::string_view text,
-                           const std::filesystem::path& base, const ScenarioSetup& setup);
+                           const std::filesystem::path& base, const BackendFactory& makeBackend);
 // Reads the file and runs it with relative paths taken from its folder; a file that cannot be
 // read is kUnreadable, with the reason at line 0.
-ScenarioResult RunScenarioFile(const std::filesystem::path& file, const ScenarioSetup& setup);
+ScenarioResult RunScenarioFile(const std::filesystem::path& file,
+                               const BackendFactory& makeBackend);
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

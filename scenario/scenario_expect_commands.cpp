@@ -3,25 +3,17 @@
 // print tree and state.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "runtime/windows1252.h"
-#include "sim/controls/sim_toolbar.h"
-#include "sim/controls/sim_tree_view.h"
-#include "sim/editor/code_module.h"
-#include "sim/editor/code_pane.h"
-#include "sim/editor/command_bars.h"
-#include "sim/editor/editor.h"
-#include "sim/editor/project.h"
-#include "sim/editor/window.h"
-#include "sim/files/file_bytes.h"
-#include "sim/scenario/scenario_args.h"
-#include "sim/scenario/scenario_commands.h"
-#include "sim/scenario/scenario_menus.h"
-#include "sim/scenario/text_diff.h"
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
+#include "scenario/scenario_files.h"
+#include "scenario/text_diff.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -50,23 +42,23 @@ void ExpectText(std::string_view what, std::string_view expected, std::string_vi
 }
 
 void Tree(Context& c, const Command& command) {
-  ExpectText("the tree", *command.text, c.Tree().Render());
+  ExpectText("the tree", *command.text, c.toolWindow.DrawTree());
 }
 
 void Selected(Context& c, const Command& command) {
-  const SimNode* selected = c.Tree().selected();
-  const std::string actual = selected != nullptr ? selected->key() : "none";
+  const std::optional<std::string> selected = c.toolWindow.SelectedKey();
+  const std::string actual = selected ? *selected : "none";
   if (actual != command.args[0]) {
-    Fail("the selected node is " + (selected != nullptr ? Quoted(actual) : actual) + ", not " +
+    Fail("the selected node is " + (selected ? Quoted(actual) : actual) + ", not " +
          (command.args[0] == "none" ? "none" : Quoted(command.args[0])));
   }
 }
 
 // The image key of a node, which the rendered tree does not show.
 void Image(Context& c, const Command& command) {
-  const SimNode* node = c.Tree().Find(command.args[0]);
-  if (node == nullptr) Fail("the tree has no node " + Quoted(command.args[0]));
-  if (node->image() != command.args[1]) Fail("the node's image is " + Quoted(node->image()));
+  const std::optional<std::string> image = c.toolWindow.NodeImage(command.args[0]);
+  if (!image) Fail("the tree has no node " + Quoted(command.args[0]));
+  if (*image != command.args[1]) Fail("the node's image is " + Quoted(*image));
 }
 
 // expect box "TEXT" [title "TITLE"] [style N], or the text as <<END and only the options.
@@ -75,9 +67,9 @@ void Box(Context& c, const Command& command) {
   if (first == 1 && command.args.empty()) Fail("name the box's TEXT, or give it as <<END");
   const std::string expected = command.text ? *command.text : command.args[0];
   const auto options = Options(command.args, first, {{"title"}, {"style"}});
-  const auto& boxes = c.editor.user().boxes();
+  const std::vector<ShownBox> boxes = c.user.Boxes();
   if (c.boxesExpected == boxes.size()) Fail("no box was shown; expected " + Quoted(expected));
-  const ScriptedUser::BoxRecord& box = boxes[c.boxesExpected++];
+  const ShownBox& box = boxes[c.boxesExpected++];
   ExpectText("the box's text", expected, box.prompt);
   if (const auto title = options.find("title");
       title != options.end() && title->second != box.title) {
@@ -94,9 +86,9 @@ void Box(Context& c, const Command& command) {
 }
 
 void NoBox(Context& c, const Command&) {
-  const auto& boxes = c.editor.user().boxes();
+  const std::vector<ShownBox> boxes = c.user.Boxes();
   if (c.boxesExpected < boxes.size()) {
-    const ScriptedUser::BoxRecord& box = boxes[c.boxesExpected];
+    const ShownBox& box = boxes[c.boxesExpected];
     Fail(std::to_string(boxes.size() - c.boxesExpected) + " box(es) shown, the first " +
          Quoted(box.prompt) + " titled " + Quoted(box.title));
   }
@@ -105,7 +97,7 @@ void NoBox(Context& c, const Command&) {
 // The editor's own commands (View Object, Insert Module ...) in the order they ran, as
 // "<command>: <what it acted on>".
 void EditorCommand(Context& c, const Command& command) {
-  const std::vector<std::string>& log = c.editor.CommandLog();
+  const std::vector<std::string> log = c.editor.CommandLog();
   if (c.commandsExpected == log.size()) {
     Fail("the editor ran no command; expected " + Quoted(command.args[0]));
   }
@@ -114,7 +106,7 @@ void EditorCommand(Context& c, const Command& command) {
 }
 
 void NoEditorCommand(Context& c, const Command&) {
-  const std::vector<std::string>& log = c.editor.CommandLog();
+  const std::vector<std::string> log = c.editor.CommandLog();
   if (c.commandsExpected < log.size()) {
     Fail("the editor ran " + std::to_string(log.size() - c.commandsExpected) +
          " command(s), the first " + Quoted(log[c.commandsExpected]));
@@ -122,7 +114,7 @@ void NoEditorCommand(Context& c, const Command&) {
 }
 
 void Code(Context& c, const Command& command) {
-  const auto& lines = c.Code(command.args[0], command.args[1]).lines();
+  const std::vector<std::string> lines = c.editor.CodeLines(command.args[0], command.args[1]);
   std::string actual;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) actual += '\n';
@@ -136,7 +128,7 @@ void File(Context& c, const Command& command) {
   const std::filesystem::path path = c.paths.ResolvePath(command.args[0]);
   if (!std::filesystem::is_regular_file(path))
     Fail("there is no file " + c.paths.Resolve(command.args[0]));
-  const std::string text = Windows1252ToUtf8(ReadFileBytes(path));
+  const std::string text = Windows1252ToUtf8(ReadWholeFile(path));
   std::string actual;
   actual.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -155,20 +147,19 @@ void NoFile(Context& c, const Command& command) {
 
 void Window(Context& c, const Command& command) {
   const bool visible = Choice(command.args[0], {"visible", "hidden"}) == 0;
-  const SimWindow& window = c.ToolWindow();
-  if (window.visible() != visible) {
-    Fail("the tool window " + window.caption() + " is " +
-         (window.visible() ? "visible" : "hidden"));
+  const bool actual = c.toolWindow.Visible();
+  if (actual != visible) {
+    Fail("the tool window " + c.toolWindow.Caption() + " is " + (actual ? "visible" : "hidden"));
   }
 }
 
 void Caret(Context& c, const Command& command) {
-  const SimCodeModule& module = c.Code(command.args[0], command.args[1]);
+  const std::optional<host::Selection> pane =
+      c.editor.PaneSelection(command.args[0], command.args[1]);
   const int32_t line = IntArg(command.args[2], "LINE");
   const int32_t column = IntArg(command.args[3], "COLUMN");
-  const SimCodePane* pane = module.openPane();
-  if (pane == nullptr) Fail(command.args[1] + " has no code pane yet");
-  const host::Selection& selection = pane->selection();
+  if (!pane) Fail(command.args[1] + " has no code pane yet");
+  const host::Selection& selection = *pane;
   if (selection.startLine != line || selection.startColumn != column) {
     Fail("the caret of " + command.args[1] + " is at line " + std::to_string(selection.startLine) +
          ", column " + std::to_string(selection.startColumn));
@@ -176,37 +167,36 @@ void Caret(Context& c, const Command& command) {
 }
 
 void ActiveProject(Context& c, const Command& command) {
-  const SimProject* project = c.editor.model().activeProject();
-  const std::string actual = project != nullptr ? project->name() : "none";
+  const std::string actual = c.editor.ActiveProject().value_or("none");
   if (actual != command.args[0]) Fail("the active project is " + actual);
 }
 
 void ToolbarButton(Context& c, const Command& command) {
   const bool enabled = Choice(command.args[1], {"enabled", "disabled"}) == 0;
-  const SimToolbarButton* button = c.Toolbar().Find(command.args[0]);
-  if (button == nullptr) Fail("the toolbar has no button " + command.args[0]);
-  if (button->enabled() != enabled) {
-    Fail("the button " + command.args[0] + " is " + (button->enabled() ? "enabled" : "disabled"));
+  const std::optional<bool> actual = c.toolWindow.ButtonEnabled(command.args[0]);
+  if (!actual) Fail("the toolbar has no button " + command.args[0]);
+  if (*actual != enabled) {
+    Fail("the button " + command.args[0] + " is " + (*actual ? "enabled" : "disabled"));
   }
 }
 
 // The state word of expect popup and expect menu, and whether the control is in that state.
-bool InState(const SimCommandBarControl& control, std::size_t state) {
+bool InState(const MenuItemState& control, std::size_t state) {
   switch (state) {
     case 0:
-      return control.enabled();
+      return control.enabled;
     case 1:
-      return !control.enabled();
+      return !control.enabled;
     case 2:
-      return control.visible();
+      return control.visible;
     default:
-      return !control.visible();
+      return !control.visible;
   }
 }
 
-std::string StateOf(const SimCommandBarControl& control, std::size_t state) {
-  if (state < 2) return control.enabled() ? "enabled" : "disabled";
-  return control.visible() ? "visible" : "hidden";
+std::string StateOf(const MenuItemState& control, std::size_t state) {
+  if (state < 2) return control.enabled ? "enabled" : "disabled";
+  return control.visible ? "visible" : "hidden";
 }
 
 std::string Path(std::span<const std::string> captions) {
@@ -219,12 +209,11 @@ std::string Path(std::span<const std::string> captions) {
 void PopupItem(Context& c, const Command& command) {
   const std::size_t state =
       Choice(command.args.back(), {"enabled", "disabled", "visible", "hidden"});
-  const SimCommandBar* bar = c.LastPopup();
-  if (bar == nullptr) Fail("no popup menu has been shown");
+  const std::optional<std::string> menu = c.toolWindow.ShownMenu();
+  if (!menu) Fail("no popup menu has been shown");
   const std::span<const std::string> captions(command.args.data(), command.args.size() - 1);
-  const SimCommandBarControl& item = ControlByCaptions(*bar, captions, false);
-  if (!InState(item, state))
-    Fail(bar->name() + " > " + Path(captions) + " is " + StateOf(item, state));
+  const MenuItemState item = c.toolWindow.ShownMenuItem(captions);
+  if (!InState(item, state)) Fail(*menu + " > " + Path(captions) + " is " + StateOf(item, state));
 }
 
 // expect menu CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent: a control of the
@@ -235,13 +224,13 @@ void MenuItem(Context& c, const Command& command) {
   const std::span<const std::string> captions(command.args.data(), command.args.size() - 1);
   if (state == 4) {
     try {
-      MenuControl(c.editor.model().commandBars(), captions);
+      c.editor.MenuItem(captions);
     } catch (const ScenarioFailed&) {
       return;
     }
     Fail(Path(captions) + " is there");
   }
-  const SimCommandBarControl& control = MenuControl(c.editor.model().commandBars(), captions);
+  const MenuItemState control = c.editor.MenuItem(captions);
   if (!InState(control, state)) Fail(Path(captions) + " is " + StateOf(control, state));
 }
 
@@ -260,16 +249,16 @@ void Failure(Context& c, const Command& command) {
 
 void PrintTree(Context& c, const Command& command) {
   if (command.args.empty()) {
-    c.output += c.Tree().Render();
+    c.output += c.toolWindow.DrawTree();
   } else {
     Choice(command.args[0], {"json"});
-    c.output += c.Tree().ToJson();
+    c.output += c.toolWindow.TreeJson();
   }
   if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
 }
 
 void PrintState(Context& c, const Command&) {
-  c.output += c.editor.dump();
+  c.output += c.editor.State();
   if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
 }
 
@@ -305,4 +294,4 @@ std::span<const CommandSpec> ExpectCommandSpecs() {
   return kCommands;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

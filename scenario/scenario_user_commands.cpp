@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "sim/controls/sim_toolbar.h"
-#include "sim/controls/sim_tree_view.h"
-#include "sim/editor/command_bars.h"
-#include "sim/editor/editor.h"
-#include "sim/scenario/scenario_args.h"
-#include "sim/scenario/scenario_commands.h"
-#include "sim/scenario/scenario_menus.h"
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 namespace {
 
@@ -20,49 +15,42 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 void Click(Context& c, const Command& command) {
-  c.Tree().UserClick(command.args[0]);
+  c.toolWindow.Click(command.args[0]);
 }
 
 void RightClick(Context& c, const Command& command) {
-  c.Tree().UserRightClick(command.args[0]);
+  c.toolWindow.RightClick(command.args[0]);
 }
 
 void DoubleClick(Context& c, const Command& command) {
-  c.Tree().UserDoubleClick(command.args[0]);
+  c.toolWindow.DoubleClick(command.args[0]);
 }
 
 void Expand(Context& c, const Command& command) {
-  c.Tree().UserExpand(command.args[0]);
+  c.toolWindow.Expand(command.args[0]);
 }
 
 void Collapse(Context& c, const Command& command) {
-  c.Tree().UserCollapse(command.args[0]);
+  c.toolWindow.Collapse(command.args[0]);
 }
 
 // key [NODE] KEYNAME: with a node, a click on it first; then the key goes down and up.
 void Key(Context& c, const Command& command) {
   const int32_t keyCode = KeyCodeArg(command.args.back());
-  SimTreeView& tree = c.Tree();
-  if (command.args.size() == 2) tree.UserClick(command.args[0]);
-  tree.UserKeyUp(keyCode);
+  if (command.args.size() == 2) c.toolWindow.Click(command.args[0]);
+  c.toolWindow.PressKey(keyCode);
 }
 
-// An item of the open popup, by the captions down to it; the popup closes before the click, as
-// a menu does.
 void Popup(Context& c, const Command& command) {
-  const std::shared_ptr<SimCommandBar>& open = c.editor.model().openPopup();
-  if (!open || !open->alive()) Fail("no popup menu is open");
-  SimCommandBarControl& item = ControlByCaptions(*open, command.args, true);
-  c.editor.ClosePopup();
-  c.editor.UserClick(Ref<SimCommandBarControl>(item.shared_from_this()));
+  c.toolWindow.PickMenuItem(command.args);
 }
 
 void Toolbar(Context& c, const Command& command) {
-  c.Toolbar().UserClickButton(command.args[0]);
+  c.toolWindow.PressButton(command.args[0]);
 }
 
 void Answer(Context& c, const Command& command) {
-  c.editor.user().QueueAnswer(AnswerArg(command.args[0]));
+  c.user.QueueAnswer(AnswerArg(command.args[0]));
 }
 
 // A bare file name stays as it is: the dialog takes it in its own folder.
@@ -72,11 +60,11 @@ void Choose(Context& c, const Command& command) {
     const bool bare = file.find_first_of("/\\") == std::string::npos && !file.starts_with("$TMP");
     files.push_back(bare ? file : c.paths.Resolve(file));
   }
-  c.editor.user().QueueChoice(std::move(files));
+  c.user.QueueChoice(std::move(files));
 }
 
 void ChooseCancel(Context& c, const Command&) {
-  c.editor.user().QueueCancel();
+  c.user.QueueCancel();
 }
 
 constexpr std::array kCommands{
@@ -101,4 +89,4 @@ std::span<const CommandSpec> UserCommandSpecs() {
   return kCommands;
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -1,5 +1,5 @@
-// Finding command-bar controls by captions, for the menu and popup commands and their
-// expectations.
+// Finding command-bar controls by captions, as scenarios name the editor's menus and the
+// add-in's context menu.
 #pragma once
 
 #include <cstddef>

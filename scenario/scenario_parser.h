@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 struct ScenarioCommand {
   int32_t line = 0;  // where the command starts, from 1
@@ -30,4 +30,4 @@ struct ParsedScenario {
 
 ParsedScenario ParseScenario(std::string_view source);
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/scenario/scenario_context.h"
-#include "sim/scenario/scenario_parser.h"
+#include "scenario/scenario_context.h"
+#include "scenario/scenario_parser.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 // The command as its handler sees it: name holds all its words ("expect tree"), args only what
 // follows them.
@@ -45,4 +45,4 @@ std::span<const CommandSpec> EditorCommandSpecs();
 std::span<const CommandSpec> UserCommandSpecs();
 std::span<const CommandSpec> ExpectCommandSpecs();
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 // The lines of both texts in order along a longest common subsequence: "  " before a line both
 // have, "- " before a line only expected has, "+ " before one only actual has; each line ends
@@ -12,4 +12,4 @@ namespace trevlin::sim {
 // empty one. Equal texts give "".
 std::string LineDiff(std::string_view expected, std::string_view actual);
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

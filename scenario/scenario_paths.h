@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 class ScenarioPaths {
  public:
@@ -30,4 +30,4 @@ class ScenarioPaths {
   std::filesystem::path tmp_;
 };
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -1,10 +1,12 @@
 // Walking command bars by captions.
-#include "sim/scenario/scenario_menus.h"
+#include "sim/backend/command_bar_captions.h"
 
+#include "scenario/scenario_failed.h"
 #include "sim/editor/command_bars.h"
-#include "sim/scenario/scenario_context.h"
 
 namespace trevlin::sim {
+
+using scenario::Fail;
 
 SimCommandBarControl& ControlByCaptions(const SimCommandBar& bar,
                                         std::span<const std::string> captions, bool visibleOnly) {
