@@ -61,6 +61,12 @@ namespace {
 
 constexpr std::int64_t kWatcherInterval = 500;  // ms: the watcher's first tick builds the tree
 
+// A full disk (> /dev/full) or a closed pipe: the output is not all there.
+int WriteError(std::ostream& err) {
+  err << "trevlin tree: the output could not be written (is the disk full?)\n";
+  return kExitFailed;
+}
+
 int UsageError(std::ostream& err, std::string_view message) {
   err << "trevlin tree: " << message << "\nSee 'trevlin tree --help'.\n";
   return kExitUsage;
@@ -101,7 +107,7 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
   const TreeArguments parsed = ParseTreeArguments(args);
   if (parsed.help) {
     out << kTreeUsage;
-    return out.flush() ? kExitOk : kExitFailed;
+    return out.flush() ? kExitOk : WriteError(err);
   }
   if (!parsed.options) return UsageError(err, parsed.usageError);
   const TreeOptions& options = *parsed.options;
@@ -142,10 +148,7 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
     ok = false;
   }
   if (ReportAddinTrouble(editor, options.verbose, err)) ok = false;
-  if (!out) {
-    err << "trevlin tree: the output could not be written (is the disk full?)\n";
-    return kExitFailed;
-  }
+  if (!out) return WriteError(err);
   return ok ? kExitOk : kExitFailed;
 }
 

@@ -401,9 +401,13 @@ class FullDisk : public std::streambuf {
 TEST_F(TreeCommandTest, OutputThatCannotBeWrittenFails) {
   FullDisk disk;
   std::ostream full(&disk);
-  const std::vector<std::string> args{"tree", "--json", Example("word-letters")};
-  EXPECT_EQ(tools::RunCommandLine(args, full, err), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin tree: the output could not be written (is the disk full?)\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"tree", "--json", Example("word-letters")},
+        std::vector<std::string>{"tree", "--help"}}) {
+    err.str("");
+    EXPECT_EQ(tools::RunCommandLine(args, full, err), tools::kExitFailed);
+    EXPECT_EQ(err.str(), "trevlin tree: the output could not be written (is the disk full?)\n");
+  }
 }
 
 }  // namespace
