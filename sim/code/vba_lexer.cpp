@@ -2,6 +2,8 @@
 #include "sim/code/vba_lexer.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "runtime/text.h"
@@ -92,6 +94,52 @@ bool CanStartHeaderOrEnd(std::string_view token) {
   }
 }
 
+// The bytes that make a line more than one plain statement: strings, comments, colons,
+// [names]; a continuation is looked for at the line's end.
+constexpr std::array<bool, 256> MakeLineStops() {
+  std::array<bool, 256> stop{};
+  for (char c : {'"', '[', '\'', ':'}) stop[static_cast<unsigned char>(c)] = true;
+  return stop;
+}
+constexpr std::array<bool, 256> kLineStops = MakeLineStops();
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Most lines of a module: one statement, first a word that no header, End or #Const starts
+// with, then nothing that could start a string, a comment, another statement or a continuation.
+// Such a line is other code whatever else it holds; the scanner need not look at it token by
+// token. False only means: scan it in full.
+bool IsPlainLine(std::string_view text) {
+  std::size_t pos = 0;
+  const std::size_t n = text.size();
+  while (pos < n && IsBlank(text[pos])) ++pos;
+  if (pos == n || !IsAsciiLetter(text[pos])) return false;
+  const std::size_t start = pos;
+  while (pos < n && IsWordByte(text[pos])) ++pos;
+  const std::string_view word = text.substr(start, pos - start);
+  if (CanStartHeaderOrEnd(word) || IsRem(word)) return false;
+  // Eight bytes at a time: a place equal to one of the stops becomes zero after the xor, and a
+  // zero place sets its high bit in (x - 1) & ~x (a false place only ever follows a true one).
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  const auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & (0x80 * kOnes); };
+  for (; pos + 8 <= n; pos += 8) {
+    uint64_t word8;
+    std::memcpy(&word8, text.data() + pos, sizeof word8);
+    if (hasZero(word8 ^ ('"' * kOnes)) | hasZero(word8 ^ ('[' * kOnes)) |
+        hasZero(word8 ^ ('\'' * kOnes)) | hasZero(word8 ^ (':' * kOnes))) {
+      return false;
+    }
+  }
+  for (; pos < n; ++pos) {
+    if (kLineStops[static_cast<unsigned char>(text[pos])]) return false;
+  }
+  std::size_t end = n;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  return text[end - 1] != '_';
+}
+
 }  // namespace
 
 bool VbaStatementScanner::Next(VbaLogicalLine& out) {
@@ -104,6 +152,12 @@ bool VbaStatementScanner::Next(VbaLogicalLine& out) {
   at_logical_start_ = true;
   skipping_ = false;
   plain_ = false;
+  if (IsPlainLine(*next_)) {
+    out.other_code = true;
+    out.last_line = line_;
+    ++next_;
+    return true;
+  }
   while (ScanPhysicalLine(*next_, line_, out) && std::next(next_) != end_) {
     ++next_;
     ++line_;

@@ -2,6 +2,7 @@
 #include "sim/files/file_bytes.h"
 
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "runtime/error.h"
@@ -31,14 +32,15 @@ std::string ReadFileBytes(const fs::path& path) {
   in.rdbuf()->pubsetbuf(nullptr, 0);
   in.open(path, std::ios::binary);
   if (!in) whyNot(err::kPathFileAccess, "cannot be opened for reading");
+  // Read through a buffer of the thread's own, filled only by the reads: a string grown to a
+  // piece's size would first be cleared, every byte of it, for every file.
   constexpr size_t kPiece = 1 << 16;
+  thread_local const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
   std::string bytes;
   for (size_t got = kPiece; got == kPiece;) {
-    const size_t size = bytes.size();
-    bytes.resize(size + kPiece);
-    in.read(bytes.data() + size, static_cast<std::streamsize>(kPiece));
+    in.read(buffer.get(), static_cast<std::streamsize>(kPiece));
     got = static_cast<size_t>(in.gcount());
-    bytes.resize(size + got);
+    bytes.append(buffer.get(), got);
   }
   if (in.bad()) whyNot(err::kDeviceIO, "could not be read to the end");
   return bytes;

@@ -1,6 +1,7 @@
 // Line splitting, text checks and decoding of component files.
 #include "sim/files/line_reader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,14 +33,22 @@ bool LineSplitter::Next(std::string_view& line) {
   size_t i = start;
   for (;;) {
     // Eight bytes at a time past printable ASCII, most of any file: a byte below 0x20, 0x7F or
-    // one from 0x80 up sets the high bit of its place (a borrow or carry only comes from such
-    // a byte). The length is checked a word at a time, so a huge line fails at once.
+    // one from 0x80 up sets the high bit of its place. A borrow or carry only comes from such a
+    // byte and runs upwards, so the lowest place set is the first such byte. The length is
+    // checked a word at a time, so a huge line fails at once.
     while (i + 8 <= bytes_.size() && !tooLong(i)) {
       uint64_t word;
       std::memcpy(&word, bytes_.data() + i, sizeof word);
       constexpr uint64_t kOnes = 0x0101010101010101u;
-      if (((word - 0x20 * kOnes) | word | (word + kOnes)) & (0x80 * kOnes)) break;
-      i += 8;
+      const uint64_t found = ((word - 0x20 * kOnes) | word | (word + kOnes)) & (0x80 * kOnes);
+      if (found == 0) {
+        i += 8;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        i += static_cast<size_t>(std::countr_zero(found)) / 8;
+      }
+      break;
     }
     if (i >= bytes_.size() || tooLong(i)) break;
     const auto b = static_cast<uint8_t>(bytes_[i]);
