@@ -35,7 +35,8 @@ std::string ReadFileBytes(const fs::path& path) {
   // Read through a buffer of the thread's own, filled only by the reads: a string grown to a
   // piece's size would first be cleared, every byte of it, for every file.
   constexpr size_t kPiece = 1 << 16;
-  thread_local const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+  thread_local const std::unique_ptr<char[]> buffer =
+      std::make_unique_for_overwrite<char[]>(kPiece);
   std::string bytes;
   for (size_t got = kPiece; got == kPiece;) {
     in.read(buffer.get(), static_cast<std::streamsize>(kPiece));
