@@ -14,13 +14,9 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 void Open(Context& c, const Command& command) {
-  const auto options = Options(command.args, 1,
-                               {{"name"},
-                                {"file"},
-                                {"host"},
-                                {"codepage"},
-                                {"locked", false},
-                                {"lenient", false}});
+  const auto options =
+      Options(command.args, 1,
+              {{"name"}, {"file"}, {"host"}, {"codepage"}, {"locked", false}, {"lenient", false}});
   ProjectOptions overrides;
   if (auto it = options.find("name"); it != options.end()) overrides.name = it->second;
   if (auto it = options.find("file"); it != options.end()) overrides.fileName = it->second;
@@ -116,8 +112,8 @@ void Selection(Context& c, const Command& command) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"open", "DIR [name NAME] [file PATH] [host HOST] [locked]", 1, 8, TextArg::kNone,
-                Open},
+    CommandSpec{"open", "DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
+                1, 11, TextArg::kNone, Open},
     CommandSpec{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
                 NewProject},
     CommandSpec{"close", "PROJECT", 1, 1, TextArg::kNone, Close},

@@ -157,11 +157,10 @@ TEST_F(ShellTest, FailuresAreReportedAndTheSessionGoesOn) {
   EXPECT_THAT(out.str(), HasSubstr("  VBE.Connect.TrevlinToolWindowCreate(30) -> 429: ActiveX "
                                    "component can't create object\n"
                                    "answer OK? ok\n"));
-  EXPECT_EQ(
-      err.str(),
-      "trevlin shell: unknown command \"bogus\"\n"
-      "trevlin shell: expect active-project: the active project is BudgetTool\n"
-      "trevlin shell: <<END has no closing END\n");
+  EXPECT_EQ(err.str(),
+            "trevlin shell: unknown command \"bogus\"\n"
+            "trevlin shell: expect active-project: the active project is BudgetTool\n"
+            "trevlin shell: <<END has no closing END\n");
 }
 
 // At the end of the input a box that waits for an answer stays unanswered, and says so.
@@ -180,8 +179,10 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
   EXPECT_EQ(Run({"shell"}, Lines({"help", "help expect t", "help zz", "history"})), tools::kExitOk);
   const std::string session = out.str();
   EXPECT_THAT(session, HasSubstr("trevlin> help\nThe shell\n  help [COMMAND]    these lines"));
-  EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR [name NAME] [file PATH] [host HOST] [locked]\n"));
+  EXPECT_THAT(session,
+              HasSubstr("\nProjects, components and code\n"
+                        "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] "
+                        "[lenient]\n"));
   EXPECT_THAT(session, HasSubstr("\nExpectations and printing\n  expect tree <<END\n"));
   EXPECT_THAT(session, HasSubstr("  print state\n"));
   EXPECT_THAT(session, HasSubstr("trevlin> help expect t\n"

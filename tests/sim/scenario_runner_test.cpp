@@ -304,6 +304,9 @@ TEST(ScenarioRunner, OpenIsStrictUnlessLenientAndReadsInTheCodePageGiven) {
        "left out: " + broken +
            "\nnote: NoName.bas: no Attribute VB_Name: named NoName after the file\n"},
       {"open big5 name Q codepage 950\nexpect code Q modBig5 <<END\n' 測試\nEND\n", true, ""},
+      {"open mixed name P file C:\\P.xlsm host Word codepage 1252 locked lenient\n", true,
+       "left out: " + broken +
+           "\nnote: NoName.bas: no Attribute VB_Name: named NoName after the file\n"},
       {"open shelf\n", false,
        "open: the folder " + PathToUtf8(base / "shelf") + " has problems:\n  " +
            PathToUtf8(base / "shelf") +
