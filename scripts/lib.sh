@@ -1,5 +1,6 @@
-# Shell functions that scripts/test and scripts/demo share: the packages each build needs, and
-# installing the missing ones. Sourced; it sets no shell options.
+# Shell functions that scripts/test, scripts/demo and scripts/package share: the packages each build
+# needs, installing the missing ones, and making the setup program. Sourced; it sets no shell
+# options.
 # shellcheck shell=bash
 
 # The packages each build needs.
@@ -7,9 +8,13 @@ packages_for() {
   case $1 in
     default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
-    # stdole2.tlb.
-    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 ;;
-    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 ;;
+    # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources.
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 \
+      librsvg2-bin imagemagick ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 \
+      librsvg2-bin imagemagick ;;
+    # The setup program over both DLLs (scripts/package), and its tests under Wine.
+    installer | installer64 | installer32) echo nsis wine64 wine32:i386 ;;
   esac
 }
 
@@ -61,4 +66,18 @@ install_packages() {
   fi
   rm -f "$log"
   echo "installed in $(elapsed $((SECONDS - start)))"
+}
+
+# make_installer VERSION DLL32 DLL64 OUTPUT: the per-user setup program of those DLLs, made by
+# NSIS from installer/trevlin.nsi. Its output shows only when it fails. makensis works in the
+# script's folder, so every path goes to it absolute.
+make_installer() {
+  local script output
+  script=$(cd "$(dirname "${BASH_SOURCE[0]}")/../installer" && pwd)/trevlin.nsi
+  if ! output=$(makensis -V2 -WX "-DVERSION=$1" "-DDLL32=$(realpath -m "$2")" \
+    "-DDLL64=$(realpath -m "$3")" "-DOUTFILE=$(realpath -m "$4")" "$script" 2>&1 </dev/null); then
+    echo "$output" >&2
+    echo "makensis failed on $script" >&2
+    return 1
+  fi
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text_json.h"
+#include "sim/controls/json_writer.h"
 #include "sim/editor/component.h"
 #include "sim/editor/project.h"
 #include "sim/files/component_name.h"
@@ -134,11 +134,7 @@ class JsonWriter : public BufferedWriter {
   }
 
   void Field(std::string_view name, std::string_view value) {
-    text_ += '"';
-    text_ += name;
-    text_ += "\":";
-    AppendJsonString(text_, value);
-    text_ += ',';
+    sim::AppendJsonField(text_, name, value);
   }
 
   std::size_t projects_ = 0;

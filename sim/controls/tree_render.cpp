@@ -3,28 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/text_json.h"
+#include "sim/controls/json_writer.h"
 #include "sim/controls/sim_tree_view.h"
 
 namespace trevlin::sim {
 
 namespace {
-
-void AppendField(std::string& out, std::string_view name, std::string_view value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  AppendJsonString(out, value);
-  out += ',';
-}
-
-void AppendField(std::string& out, std::string_view name, bool value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  out += value ? "true" : "false";
-  out += ',';
-}
 
 // The nodes in the order they are shown, each with its depth, from the roots or from the children
 // of expanded nodes only.
@@ -81,15 +65,15 @@ std::string SimTreeView::ToJson() const {
     if (next > 0) out += ',';
     const treeview::TreeNode& node = *(*level)[next++];
     out += '{';
-    AppendField(out, "key", node.key());
-    AppendField(out, "text", node.text());
-    AppendField(out, "tag", node.tag());
-    AppendField(out, "image", node.image());
-    AppendField(out, "expandedImage", node.expandedImage());
-    AppendField(out, "bold", node.bold());
-    AppendField(out, "expanded", node.expanded());
-    AppendField(out, "sorted", node.sorted());
-    AppendField(out, "selected", &node == selected);
+    AppendJsonField(out, "key", node.key());
+    AppendJsonField(out, "text", node.text());
+    AppendJsonField(out, "tag", node.tag());
+    AppendJsonField(out, "image", node.image());
+    AppendJsonField(out, "expandedImage", node.expandedImage());
+    AppendJsonField(out, "bold", node.bold());
+    AppendJsonField(out, "expanded", node.expanded());
+    AppendJsonField(out, "sorted", node.sorted());
+    AppendJsonField(out, "selected", &node == selected);
     out += "\"children\":[";
     stack.emplace_back(&node.children(), 0);
   }

@@ -1,10 +1,12 @@
-// JSON strings over the runtime's UTF-8 decoder; runs of plain ASCII are copied at once.
-#include "runtime/text_json.h"
+// JSON strings and fields, written as the tree's JSON needs them.
+#include "sim/controls/json_writer.h"
 
 #include "runtime/text_utf8.h"
 
-namespace trevlin {
+namespace trevlin::sim {
 
+// Text as a JSON string; bytes that are not UTF-8 become U+FFFD so the document stays valid.
+// Runs of plain ASCII are copied at once.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t plain = 0;  // the start of the run not yet copied
@@ -38,4 +40,20 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace trevlin
+void AppendJsonField(std::string& out, std::string_view name, std::string_view value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  AppendJsonString(out, value);
+  out += ',';
+}
+
+void AppendJsonField(std::string& out, std::string_view name, bool value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  out += value ? "true" : "false";
+  out += ',';
+}
+
+}  // namespace trevlin::sim
