@@ -57,6 +57,11 @@ TEST(ProjectFolderTest, ReadsTheFolderInFileNameOrderWithoutRegardToCase) {
   folder.Write("notes.txt", "not a component");
   std::filesystem::create_directory(folder / "sub");
   folder.Write("sub/Nested.bas", Module("Nested"));
+  std::filesystem::create_directory(folder / ".git");
+  folder.Write(".git/Hidden.bas", Module("Hidden"));
+  std::filesystem::create_directory(folder / "own");
+  folder.Write("own/project.ini", "name = Own\r\n");
+  folder.Write("own/Apart.bas", Module("Apart"));
   std::filesystem::create_directory(folder / "Folder.bas");
 
   const ProjectFolder project = ReadProjectFolder(folder.path());
@@ -65,6 +70,8 @@ TEST(ProjectFolderTest, ReadsTheFolderInFileNameOrderWithoutRegardToCase) {
               ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas",
                           PathToUtf8(PathFromUtf8("sub") / "Nested.bas")));
   EXPECT_THAT(Descriptions(project), IsEmpty());
+  // A hidden folder is not entered; one with a project.ini of its own is a project apart.
+  EXPECT_THAT(project.nested, ElementsAre(folder / "own"));
   EXPECT_EQ(project.components[2].component.frx, "blob");
   EXPECT_EQ(project.components[3].component.type, host::vbext_ct_ActiveXDesigner);
 }
