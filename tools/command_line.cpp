@@ -85,11 +85,11 @@ int UnknownCommand(std::ostream& err, const std::string& name) {
 int Help(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.size() > 1) return UsageError(err, "help", "name one command at most");
   if (args.empty() || args.front() == "help" || IsHelpOption(args.front())) {
-    return ShowUsage(out, err, "help", Usage());
+    return ShowUsage(out, Usage());
   }
   const Subcommand* subcommand = FindSubcommand(args.front());
   if (subcommand == nullptr) return UnknownCommand(err, args.front());
-  return ShowUsage(out, err, "help", *subcommand->usage);
+  return ShowUsage(out, *subcommand->usage);
 }
 
 int Dispatch(std::span<const std::string> args, const InputReader& input, std::ostream& out,
@@ -99,12 +99,12 @@ int Dispatch(std::span<const std::string> args, const InputReader& input, std::o
     return kExitUsage;
   }
   const std::string& first = args.front();
-  if (IsHelpOption(first)) return ShowUsage(out, err, "", Usage());
+  if (IsHelpOption(first)) return Finished(out, err, "", ShowUsage(out, Usage()));
   if (first == "--version") {
     out << "trevlin " << TREVLIN_VERSION << "\n" << kLicence;
     return Finished(out, err, "", kExitOk);
   }
-  if (first == "help") return Help(args.subspan(1), out, err);
+  if (first == "help") return Finished(out, err, "help", Help(args.subspan(1), out, err));
   if (first.starts_with('-')) return UsageError(err, "", "unknown option " + first);
   const Subcommand* subcommand = FindSubcommand(first);
   if (subcommand == nullptr) return UnknownCommand(err, first);

@@ -32,10 +32,9 @@ int Finished(std::ostream& out, std::ostream& err, std::string_view command, int
   return kExitFailed;
 }
 
-int ShowUsage(std::ostream& out, std::ostream& err, std::string_view command,
-              std::string_view usage) {
+int ShowUsage(std::ostream& out, std::string_view usage) {
   out << usage;
-  return Finished(out, err, command, kExitOk);
+  return kExitOk;
 }
 
 }  // namespace trevlin::tools

@@ -16,10 +16,10 @@ int UsageError(std::ostream& err, std::string_view command, std::string_view mes
 
 // The subcommand's status once its output is written: the output flushed, and when any write
 // to it failed (a full disk, a closed pipe) a line on err and kExitFailed whatever status was.
+// The program's dispatch calls it once for every subcommand, so none reports that itself.
 int Finished(std::ostream& out, std::ostream& err, std::string_view command, int status);
 
-// The text of a usage written to out: kExitOk, or kExitFailed when it could not be written.
-int ShowUsage(std::ostream& out, std::ostream& err, std::string_view command,
-              std::string_view usage);
+// The text of a usage written to out; kExitOk (Finished tells whether it was written).
+int ShowUsage(std::ostream& out, std::string_view usage);
 
 }  // namespace trevlin::tools

@@ -34,7 +34,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
   options.examples = sim::PathFromUtf8(TREVLIN_EXAMPLES_DIR);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (IsHelpOption(arg)) return ShowUsage(out, err, "demo", kDemoUsage);
+    if (IsHelpOption(arg)) return ShowUsage(out, kDemoUsage);
     if (arg != "--examples" && arg != "--program") {
       return UsageError(err, "demo",
                         (arg.starts_with('-') ? "unknown option " : "unknown argument ") + arg);

@@ -71,7 +71,7 @@ int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostr
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (IsHelpOption(arg)) {
-      return ShowUsage(out, err, "run", kRunUsage);
+      return ShowUsage(out, kRunUsage);
     } else if (arg == "-v" || arg == "--verbose") {
       options.verbose = true;
     } else if (arg == "--junit" || arg.starts_with("--junit=")) {

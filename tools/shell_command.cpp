@@ -39,7 +39,7 @@ int RunShell(std::span<const std::string> args, const InputReader& input, std::o
   ShellOptions options;
   bool optionsEnded = false;
   for (const std::string& arg : args) {
-    if (!optionsEnded && IsHelpOption(arg)) return ShowUsage(out, err, "shell", kShellUsage);
+    if (!optionsEnded && IsHelpOption(arg)) return ShowUsage(out, kShellUsage);
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && (arg == "-v" || arg == "--verbose")) {

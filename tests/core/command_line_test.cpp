@@ -165,6 +165,9 @@ TEST_F(CommandLineTest, UsageErrorsTakeTwoLinesAndExitWithTwo) {
       {{"run", "--junit"}, "trevlin run: --junit needs a file\nsee 'trevlin run --help'\n"},
       {{"shell", "--fast"}, "trevlin shell: unknown option --fast\nsee 'trevlin shell --help'\n"},
       {{"demo", "--fast"}, "trevlin demo: unknown option --fast\nsee 'trevlin demo --help'\n"},
+      {{"tree", "--host", "Powerpoint2"},
+       "trevlin tree: --host is Excel, Word, Access or PowerPoint, not Powerpoint2\n"
+       "see 'trevlin tree --help'\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
@@ -177,7 +180,7 @@ TEST_F(CommandLineTest, UsageErrorsTakeTwoLinesAndExitWithTwo) {
 
 // -h, --help and help COMMAND say the same on standard output.
 TEST_F(CommandLineTest, HelpGoesToStandardOutput) {
-  for (const std::string command : {"run", "shell", "demo"}) {
+  for (const std::string command : {"tree", "run", "shell", "demo"}) {
     EXPECT_EQ(Run({command, "--help"}), kExitOk) << command;
     const std::string help = out.str();
     EXPECT_THAT(help, StartsWith("Usage: trevlin " + command + " "));
@@ -221,6 +224,7 @@ TEST_F(CommandLineTest, AWriteErrorOnStandardOutputFails) {
       {{"run", good}, "trevlin run", ""},
       {{"shell"}, "trevlin shell", "help\n"},
       {{"demo"}, "trevlin demo", ""},
+      {{"tree", "-h"}, "trevlin tree", ""},
   };
   for (const Case& c : cases) {
     FullDisk disk;
@@ -228,8 +232,7 @@ TEST_F(CommandLineTest, AWriteErrorOnStandardOutputFails) {
     std::istringstream in(c.input);
     err.str("");
     EXPECT_EQ(RunCommandLine(c.args, in, full, err), kExitFailed) << c.command;
-    EXPECT_THAT(err.str(),
-                EndsWith(c.command + ": the output could not be written (is the disk full?)\n"));
+    EXPECT_EQ(err.str(), c.command + ": the output could not be written (is the disk full?)\n");
   }
 }
 

@@ -205,7 +205,7 @@ TEST_F(ShellTest, HelpAndHistory) {
   const std::string session = out.str();
   EXPECT_THAT(session, StartsWith("The shell\n  help [COMMAND]    lists the commands"));
   EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR [name NAME] [file PATH] [host HOST] [locked]\n"));
+                                 "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]\n"));
   EXPECT_THAT(session, HasSubstr("  print code [PROJECT] COMPONENT [FROM [TO]]\n"));
   EXPECT_THAT(session, HasSubstr("caret PROJECT COMPONENT LINE [COLUMN]\n"
                                  "  clicks into the component's code: its code window comes to "
@@ -249,11 +249,11 @@ TEST_F(ShellTest, EveryCommandsExampleRunsThatCommand) {
 // A folder with a broken file opens without it, and the status says so.
 TEST_F(ShellTest, AFolderProblemIsReported) {
   Write("broken/project.ini", "name = Scraps\r\n");
-  Write("broken/NoName.bas", "Sub A()\r\nEnd Sub\r\n");
+  Write("broken/Binary.bas", "Sub A()\r\n\x01\r\nEnd Sub\r\n");
   const std::string broken = (dir() / "broken").string();
   EXPECT_EQ(Run({"shell", broken}, Lines({"expect active-project Scraps"})), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "NoName.bas").string() +
-                           " line 1: no Attribute VB_Name\n");
+  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "Binary.bas").string() +
+                           " line 2: control character 0x01 (not a text file)\n");
   // No component: no expand mark. The file is the folder (its name only on Windows).
   const std::size_t node = out.str().find("1    Scraps (");
   ASSERT_NE(node, std::string::npos) << out.str();
