@@ -143,7 +143,10 @@ int Shell::Run(std::span<const std::string> dirs) {
     }
   } else {
     Progress progress(err_, IsTerminal(err_));
-    if (!OpenProjectFolders(*editor_, dirs, {}, "shell", err_, progress)) failed_ = true;
+    OpenOptions open;
+    open.command = "shell";
+    open.verbose = options_.verbose;
+    if (!OpenProjectPaths(*editor_, dirs, open, err_, progress).ok) failed_ = true;
     RunCommand({0, "start", {}, {}});
     RunCommand({0, "wait", {"500"}, {}});
   }
