@@ -221,7 +221,8 @@ std::string ResolveNodeReference(std::span<const TreeRow> rows, std::string_view
   }
   std::vector<std::string> each;
   for (const std::size_t i : found) each.push_back(references[i]);
-  Fail(Quoted(reference) + " names " + std::to_string(found.size()) + " nodes: " + Listed(each, " and "));
+  Fail(Quoted(reference) + " names " + std::to_string(found.size()) +
+       " nodes: " + Listed(each, " and "));
 }
 
 std::string ResolveNodeReference(ToolWindowProbe& probe, std::string_view reference) {

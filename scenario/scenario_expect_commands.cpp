@@ -334,8 +334,7 @@ constexpr std::array kCommands{
                 kAnyCount, TextArg::kNone, MenuItem},
     CommandSpec{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
     CommandSpec{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
-    CommandSpec{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone,
-                PrintCode},
+    CommandSpec{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode},
     CommandSpec{"print state", "", 0, 0, TextArg::kNone, PrintState},
 };
 

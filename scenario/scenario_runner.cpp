@@ -74,11 +74,11 @@ std::string ScenarioSession::TakeOutput() {
 std::optional<ScenarioFailure> ScenarioSession::UnexpectedFailure() const {
   if (context_->caught.empty()) return std::nullopt;
   const ScenarioContext::Caught& caught = context_->caught.front();
-  const std::string what = wording_ == ErrorWording::kPlain
-                               ? "the editor caught a failure in " + caught.failure.where + ": " +
-                                     caught.failure.error.description
-                               : "the editor caught " + Describe(caught.failure.error) + " in " +
-                                     caught.failure.where;
+  const std::string what =
+      wording_ == ErrorWording::kPlain
+          ? "the editor caught a failure in " + caught.failure.where + ": " +
+                caught.failure.error.description
+          : "the editor caught " + Describe(caught.failure.error) + " in " + caught.failure.where;
   return ScenarioFailure{caught.line, what, {}, caught.failure.error.number};
 }
 
@@ -111,8 +111,8 @@ std::optional<ScenarioFailure> ScenarioSession::Execute(const ScenarioCommand& c
   } catch (const ScenarioFailed& failed) {
     return ScenarioFailure{command.line, words + ": " + failed.message(), failed.diff()};
   } catch (const RuntimeError& raised) {
-    return ScenarioFailure{command.line, words + ": " + Describe(raised.error(), wording_), {},
-                           raised.error().number};
+    return ScenarioFailure{
+        command.line, words + ": " + Describe(raised.error(), wording_), {}, raised.error().number};
   } catch (const std::exception& unexpected) {
     return ScenarioFailure{
         command.line, words + ": unexpected exception: " + std::string(unexpected.what()), {}};
@@ -191,8 +191,8 @@ ScenarioResult RunScenarioFile(const std::filesystem::path& file,
     ScenarioResult result;
     result.name = name;
     result.outcome = ScenarioOutcome::kUnreadable;
-    result.failure = ScenarioFailure{0, "cannot read the scenario: " + raised.error().description,
-                                     {}, raised.error().number};
+    result.failure = ScenarioFailure{
+        0, "cannot read the scenario: " + raised.error().description, {}, raised.error().number};
     return result;
   }
   return RunScenario(name, text, file.parent_path(), makeBackend);

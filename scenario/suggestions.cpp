@@ -33,8 +33,7 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) 
 
 }  // namespace
 
-std::vector<std::string> Suggestions(std::string_view word,
-                                     std::span<const std::string> candidates,
+std::vector<std::string> Suggestions(std::string_view word, std::span<const std::string> candidates,
                                      std::size_t limit) {
   const std::string folded = FoldCase(word);
   if (folded.empty()) return {};

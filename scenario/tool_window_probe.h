@@ -17,7 +17,7 @@ namespace trevlin::scenario {
 struct TreeRow {
   std::string key;
   std::string text;
-  int32_t depth = 0;  // 0 at the root level
+  int32_t depth = 0;   // 0 at the root level
   bool shown = false;  // every ancestor expanded: the user sees it
   bool expanded = false;
   bool hasChildren = false;

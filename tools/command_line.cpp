@@ -77,8 +77,9 @@ int UnknownCommand(std::ostream& err, const std::string& name) {
   std::vector<std::string> names;
   for (const Subcommand& subcommand : kSubcommands) names.emplace_back(subcommand.name);
   names.emplace_back("help");
-  return UsageError(err, "",
-                    "unknown command " + name + scenario::DidYouMean(scenario::Suggestions(name, names)));
+  return UsageError(
+      err, "",
+      "unknown command " + name + scenario::DidYouMean(scenario::Suggestions(name, names)));
 }
 
 // help [COMMAND]: the program's usage, or the command's.

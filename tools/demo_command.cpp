@@ -40,7 +40,8 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
                         (arg.starts_with('-') ? "unknown option " : "unknown argument ") + arg);
     }
     if (++i == args.size()) {
-      return UsageError(err, "demo", arg + (arg == "--examples" ? " needs a folder" : " needs a name"));
+      return UsageError(err, "demo",
+                        arg + (arg == "--examples" ? " needs a folder" : " needs a name"));
     }
     if (arg == "--examples") {
       options.examples = sim::PathFromUtf8(args[i]);

@@ -65,6 +65,7 @@ struct CompletionEdit {
   std::optional<std::string> replacement;  // the word's new text; nothing to leave it
   std::vector<std::string> listing;        // the candidates to show; empty to show none
 };
-CompletionEdit EditForCompletion(std::string_view typed, const std::vector<std::string>& candidates);
+CompletionEdit EditForCompletion(std::string_view typed,
+                                 const std::vector<std::string>& candidates);
 
 }  // namespace trevlin::tools

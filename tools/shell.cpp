@@ -281,20 +281,12 @@ void Shell::ShowChanges() {
 }
 
 void Shell::Failed(const scenario::ScenarioFailure& failure) {
-  std::string text = "trevlin shell: ";
   // At a terminal the line is the one just typed; from a pipe it says which.
+  std::string message = failure.message;
   if (!reader_.interactive() && failure.line > 0) {
-    text += "line " + std::to_string(failure.line) + ": ";
+    message = "line " + std::to_string(failure.line) + ": " + message;
   }
-  text += failure.message + "\n";
-  std::size_t start = 0;
-  while (start < failure.diff.size()) {
-    std::size_t end = failure.diff.find('\n', start);
-    if (end == std::string::npos) end = failure.diff.size();
-    text += "  " + failure.diff.substr(start, end - start) + "\n";
-    start = end + 1;
-  }
-  Err() << text << std::flush;
+  Err() << scenario::FormatFailure("trevlin shell", {0, message, failure.diff}) << std::flush;
   failed_ = true;
 }
 

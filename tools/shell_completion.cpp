@@ -156,7 +156,8 @@ std::vector<std::string> Files(const std::string& typed) {
   return names;
 }
 
-std::vector<std::string> NodeReferences(const CompletionSources& sources, const std::string& typed) {
+std::vector<std::string> NodeReferences(const CompletionSources& sources,
+                                        const std::string& typed) {
   std::vector<scenario::TreeRow> rows;
   try {
     if (sources.rows) rows = sources.rows();
@@ -305,7 +306,8 @@ Completion CompleteShellLine(std::string_view lineBeforeCursor, const Completion
       names = CommandWords(command.front());
     } else if (words.done.front() != "help") {
       if (const scenario::CommandSpec* entry = FindSpec(command)) {
-        const std::size_t taken = std::string_view(entry->name).find(' ') == std::string::npos ? 1 : 2;
+        const std::size_t taken =
+            std::string_view(entry->name).find(' ') == std::string::npos ? 1 : 2;
         const std::vector<std::string> args(command.begin() + static_cast<std::ptrdiff_t>(taken),
                                             command.end());
         names = ArgumentNames(*entry, args, sources, words.current);

@@ -33,10 +33,8 @@ constexpr std::array kBuiltins{
 };
 
 constexpr std::array kHelp{
-    CommandHelp{"help", "lists the commands, or tells what one does with an example",
-                "help caret"},
-    CommandHelp{"history", "lists the commands typed so far in this session, numbered",
-                "history"},
+    CommandHelp{"help", "lists the commands, or tells what one does with an example", "help caret"},
+    CommandHelp{"history", "lists the commands typed so far in this session, numbered", "history"},
     CommandHelp{"quit", "leaves the shell; so do exit and the end of the input (Ctrl-D)", "quit"},
 
     CommandHelp{"open",
@@ -106,8 +104,8 @@ constexpr std::array kHelp{
     CommandHelp{"right-click",
                 "right-clicks the node, which selects it; the add-in shows its context menu",
                 "right-click modReport"},
-    CommandHelp{"dblclick",
-                "double-clicks the node: the add-in moves the editor to it", "dblclick 5"},
+    CommandHelp{"dblclick", "double-clicks the node: the add-in moves the editor to it",
+                "dblclick 5"},
     CommandHelp{"key",
                 "presses a key in the tree, after a click on the node when one is named: the "
                 "arrows, Home, End and the Page keys move as in a tree view, Enter goes to the "
@@ -223,8 +221,7 @@ std::string OneCommand(std::string_view word) {
   }
   const CommandHelp* help = HelpOf(word);
   if (usage.empty() || help == nullptr) return {};
-  return usage + "\n" + Wrapped(help->summary) + "  example: " + std::string(help->example) +
-         "\n";
+  return usage + "\n" + Wrapped(help->summary) + "  example: " + std::string(help->example) + "\n";
 }
 
 }  // namespace

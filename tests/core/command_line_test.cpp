@@ -159,9 +159,11 @@ TEST_F(CommandLineTest, UsageErrorsTakeTwoLinesAndExitWithTwo) {
       {{"shel"}, "trevlin: unknown command shel; did you mean shell?\nsee 'trevlin --help'\n"},
       {{"--frob"}, "trevlin: unknown option --frob\nsee 'trevlin --help'\n"},
       {{"help", "tre"}, "trevlin: unknown command tre; did you mean tree?\nsee 'trevlin --help'\n"},
-      {{"help", "run", "tree"}, "trevlin help: name one command at most\nsee 'trevlin help --help'\n"},
+      {{"help", "run", "tree"},
+       "trevlin help: name one command at most\nsee 'trevlin help --help'\n"},
       {{"run"}, "trevlin run: name a scenario file or folder\nsee 'trevlin run --help'\n"},
-      {{"run", "--fast", "a.scn"}, "trevlin run: unknown option --fast\nsee 'trevlin run --help'\n"},
+      {{"run", "--fast", "a.scn"},
+       "trevlin run: unknown option --fast\nsee 'trevlin run --help'\n"},
       {{"run", "--junit"}, "trevlin run: --junit needs a file\nsee 'trevlin run --help'\n"},
       {{"shell", "--fast"}, "trevlin shell: unknown option --fast\nsee 'trevlin shell --help'\n"},
       {{"demo", "--fast"}, "trevlin demo: unknown option --fast\nsee 'trevlin demo --help'\n"},
@@ -218,12 +220,9 @@ TEST_F(CommandLineTest, AWriteErrorOnStandardOutputFails) {
     std::string input;
   };
   const Case cases[] = {
-      {{"--version"}, "trevlin", ""},
-      {{"help", "run"}, "trevlin help", ""},
-      {{"run", "--help"}, "trevlin run", ""},
-      {{"run", good}, "trevlin run", ""},
-      {{"shell"}, "trevlin shell", "help\n"},
-      {{"demo"}, "trevlin demo", ""},
+      {{"--version"}, "trevlin", ""},         {{"help", "run"}, "trevlin help", ""},
+      {{"run", "--help"}, "trevlin run", ""}, {{"run", good}, "trevlin run", ""},
+      {{"shell"}, "trevlin shell", "help\n"}, {{"demo"}, "trevlin demo", ""},
       {{"tree", "-h"}, "trevlin tree", ""},
   };
   for (const Case& c : cases) {

@@ -77,8 +77,8 @@ TEST_F(ShellTest, APipedSessionShowsWhatEachCommandChanged) {
       "6      + BudgetSettings\n"
       "7      + clsExpense\n"
       "8      + clsPerson\n";
-  EXPECT_EQ(out.str(), kStartTree + expanded + expanded +
-                           out.str().substr(out.str().find("[{\"key\":")));
+  EXPECT_EQ(out.str(),
+            kStartTree + expanded + expanded + out.str().substr(out.str().find("[{\"key\":")));
   EXPECT_THAT(out.str(), EndsWith("}]}]\n"));
 }
 
@@ -105,12 +105,11 @@ TEST_F(ShellTest, NodesAreNamedTheShortWay) {
 // The question comes up with the box; a line that is no button asks again; the answer taken is
 // shown, since the input is not.
 TEST_F(ShellTest, ABoxIsAnsweredFromTheInput) {
-  const int status = Run({"shell", Example("excel-budget")},
-                         Lines({"expand Modules", "expand modBudget", "right-click Pause",
-                                "popup \"Remove Pause\"", "maybe", "o",
-                                "expect box \"Remove the code of \"\"Pause\"\"?\" style 33",
-                                "right-click EntriesCounted", "popup \"&Remove EntriesCounted\"",
-                                "c"}));
+  const int status = Run(
+      {"shell", Example("excel-budget")},
+      Lines({"expand Modules", "expand modBudget", "right-click Pause", "popup \"Remove Pause\"",
+             "maybe", "o", "expect box \"Remove the code of \"\"Pause\"\"?\" style 33",
+             "right-click EntriesCounted", "popup \"&Remove EntriesCounted\"", "c"}));
   EXPECT_EQ(status, tools::kExitOk) << err.str();
   EXPECT_EQ(err.str(), "");
   const std::string session = out.str();
@@ -132,11 +131,11 @@ TEST_F(ShellTest, ABoxIsAnsweredFromTheInput) {
 // folder is taken from the current directory, or from $TMP.
 TEST_F(ShellTest, ADialogIsAnsweredFromTheInputAndExportsStay) {
   const InFolder here(dir());
-  const int status = Run({"shell", Example("excel-budget")},
-                         Lines({"expand Modules", "right-click modReport", "popup \"Export File\"",
-                                "no-folder/x.bas", "Report.bas", "right-click modReport",
-                                "popup \"Import File\"", "cancel", "import BudgetTool Report.bas",
-                                "wait 500"}));
+  const int status =
+      Run({"shell", Example("excel-budget")},
+          Lines({"expand Modules", "right-click modReport", "popup \"Export File\"",
+                 "no-folder/x.bas", "Report.bas", "right-click modReport", "popup \"Import File\"",
+                 "cancel", "import BudgetTool Report.bas", "wait 500"}));
   EXPECT_EQ(status, tools::kExitOk) << err.str();
   EXPECT_EQ(err.str(), "");
   const std::string session = out.str();
@@ -152,12 +151,11 @@ TEST_F(ShellTest, ADialogIsAnsweredFromTheInputAndExportsStay) {
 }
 
 TEST_F(ShellTest, ATextFollowsOnTheLinesAfterItsCommand) {
-  const int status = Run({"shell", Example("excel-budget")},
-                         Lines({"expand Modules", "expand modReport",
-                                "code BudgetTool modReport <<END", "Sub Hello()", "End Sub", "END",
-                                "collapse modReport", "expand modReport",
-                                "print code modReport", "code BudgetTool modScratch <<END",
-                                "Sub Unended()"}));
+  const int status =
+      Run({"shell", Example("excel-budget")},
+          Lines({"expand Modules", "expand modReport", "code BudgetTool modReport <<END",
+                 "Sub Hello()", "End Sub", "END", "collapse modReport", "expand modReport",
+                 "print code modReport", "code BudgetTool modScratch <<END", "Sub Unended()"}));
   EXPECT_EQ(status, tools::kExitFailed);
   EXPECT_THAT(out.str(), HasSubstr("     - modReport\n"
                                    " 7          Hello\n"
@@ -204,8 +202,11 @@ TEST_F(ShellTest, HelpAndHistory) {
             tools::kExitOk);
   const std::string session = out.str();
   EXPECT_THAT(session, StartsWith("The shell\n  help [COMMAND]    lists the commands"));
-  EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]\n"));
+  EXPECT_THAT(
+      session,
+      HasSubstr(
+          "\nProjects, components and code\n"
+          "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]\n"));
   EXPECT_THAT(session, HasSubstr("  print code [PROJECT] COMPONENT [FROM [TO]]\n"));
   EXPECT_THAT(session, HasSubstr("caret PROJECT COMPONENT LINE [COLUMN]\n"
                                  "  clicks into the component's code: its code window comes to "

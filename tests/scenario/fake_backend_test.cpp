@@ -120,8 +120,8 @@ TEST(ScenarioRunnerOnAFakeBackend, AStandardExceptionFailsTheCommandAndEndsTheRu
 
 // Keys work on a backend that gives no rows of its tree; a short reference says it needs them.
 TEST(ScenarioRunnerOnAFakeBackend, AShortReferenceNeedsTheTreesRows) {
-  const ScenarioResult result = RunScenario("fake.scn", "expect image node \"\"\nexpand nod\n",
-                                            fs::current_path(), MakeFake);
+  const ScenarioResult result =
+      RunScenario("fake.scn", "expect image node \"\"\nexpand nod\n", fs::current_path(), MakeFake);
   ASSERT_TRUE(result.failure.has_value());
   EXPECT_EQ(result.failure->line, 2);
   EXPECT_EQ(result.failure->message,

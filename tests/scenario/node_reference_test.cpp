@@ -50,7 +50,7 @@ TEST(NodeReference, EachFormNamesItsNode) {
   const Case cases[] = {
       {"Budget(C:\\B.xlsm)..modBudget..Pause", 8},  // a key, as scenarios of old name nodes
       {"budget(c:\\b.xlsm)..MODREPORT", 2},         // keys ignore letter case, as the tree does
-      {"modReport", 2},                               // a text
+      {"modReport", 2},                             // a text
       {"MODREPORT", 2},
       {"Title (Property Let)", 5},
       {"Budget", 0},  // a project's name without its file
@@ -73,8 +73,7 @@ TEST(NodeReference, AMissOrAnAmbiguityFailsWithReferencesToTry) {
     std::string message;
   };
   const Case cases[] = {
-      {"Modules",
-       "Modules names 2 nodes: Budget.Modules and Letters.Modules"},
+      {"Modules", "Modules names 2 nodes: Budget.Modules and Letters.Modules"},
       {"Title", "Title names 2 nodes: \"Title (Property Get)\" and \"Title (Property Let)\""},
       {"modReprot", "no node modReprot in the tree; did you mean modReport?"},
       {"Zebra", "no node Zebra in the tree"},
@@ -90,19 +89,18 @@ TEST(NodeReference, AMissOrAnAmbiguityFailsWithReferencesToTry) {
 TEST(NodeReference, TheShortestReferenceOfEachNodeNamesItAlone) {
   const std::vector<TreeRow> rows = Rows();
   const std::vector<std::string> references = ShortReferences(rows);
-  EXPECT_EQ(references, (std::vector<std::string>{
-                            "Budget", "Budget.Modules", "modReport", "modReport.(Declaration)",
-                            "Title (Property Get)", "Title (Property Let)", "modBudget",
-                            "modBudget.(Declaration)", "Pause", "Letters", "Letters.Modules",
-                            "modMerge"}));
+  EXPECT_EQ(references,
+            (std::vector<std::string>{
+                "Budget", "Budget.Modules", "modReport", "modReport.(Declaration)",
+                "Title (Property Get)", "Title (Property Let)", "modBudget",
+                "modBudget.(Declaration)", "Pause", "Letters", "Letters.Modules", "modMerge"}));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(ResolveNodeReference(rows, references[i]), rows[i].key) << references[i];
   }
 }
 
 TEST(Suggestions, NearNamesAndStartsComeFirstAndFew) {
-  const std::vector<std::string> names{"expand", "expect", "collapse", "click", "caret",
-                                       "Expand"};
+  const std::vector<std::string> names{"expand", "expect", "collapse", "click", "caret", "Expand"};
   EXPECT_EQ(Suggestions("exp", names), (std::vector<std::string>{"expand", "expect", "Expand"}));
   EXPECT_EQ(Suggestions("exapnd", names), (std::vector<std::string>{"expand", "Expand"}));
   EXPECT_EQ(Suggestions("clik", names), (std::vector<std::string>{"click"}));

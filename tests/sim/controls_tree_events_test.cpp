@@ -97,14 +97,14 @@ TEST_F(TreeEventsTest, TheNavigationKeysMoveTheSelectionAndOpenAndCloseNodes) {
       {"project", host::vbKeyUp, "project", {}},
       {"proc1", host::vbKeyHome, "project", {}},
       {"project", host::vbKeyEnd, "other", {}},
-      {"proc2", host::vbKeyLeft, "module", {}},       // a leaf: to its parent
-      {"module", host::vbKeyLeft, "module", {}},      // open: it closes (below)
-      {"project", host::vbKeyRight, "folder", {}},    // open: to its first child
-      {"proc1", host::vbKeyRight, "proc1", {}},       // a leaf: nothing
-      {"other", host::vbKeyLeft, "other", {}},        // a leaf at the root: nothing
-      {"folder", host::vbKeyPageDown, "other", {}},   // less than a page below: the last
+      {"proc2", host::vbKeyLeft, "module", {}},      // a leaf: to its parent
+      {"module", host::vbKeyLeft, "module", {}},     // open: it closes (below)
+      {"project", host::vbKeyRight, "folder", {}},   // open: to its first child
+      {"proc1", host::vbKeyRight, "proc1", {}},      // a leaf: nothing
+      {"other", host::vbKeyLeft, "other", {}},       // a leaf at the root: nothing
+      {"folder", host::vbKeyPageDown, "other", {}},  // less than a page below: the last
       {"proc2", host::vbKeyPageUp, "project", {}},
-      {"module", host::vbKeyReturn, "module", {}},    // Enter moves nothing: KeyUp is the add-in's
+      {"module", host::vbKeyReturn, "module", {}},  // Enter moves nothing: KeyUp is the add-in's
   };
   for (const Case& c : cases) {
     OpenAll();

@@ -345,10 +345,10 @@ TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
   EXPECT_EQ(result.outcome, ScenarioOutcome::kUnreadable);
   ASSERT_TRUE(result.failure.has_value());
   EXPECT_EQ(result.failure->line, 0);
-  EXPECT_EQ(result.failure->message, "cannot read the scenario: " +
-                                         PathToUtf8(fs::temp_directory_path() /
-                                                    "no-such-scenario.scn") +
-                                         ": file not found");
+  EXPECT_EQ(result.failure->message,
+            "cannot read the scenario: " +
+                PathToUtf8(fs::temp_directory_path() / "no-such-scenario.scn") +
+                ": file not found");
   EXPECT_EQ(result.failure->errorNumber, 53);
 }
 
