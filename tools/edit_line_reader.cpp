@@ -110,6 +110,8 @@ class EditLineReader : public LineReader {
     // Whatever the session wrote shows before the prompt.
     std::cout << std::flush;
     if (reading_) return NestedLine(prompt);
+    // A Ctrl-C while a command ran is spent: it cancels no line typed after it.
+    interrupted = 0;
     prompt_ = std::string(prompt);
     cancelled_ = false;
     int count = 0;
