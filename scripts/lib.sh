@@ -7,7 +7,9 @@
 packages_for() {
   case $1 in
     # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL).
-    default | asan) echo cmake g++ libgtest-dev libgmock-dev libedit-dev ;;
+    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev libedit-dev ;;
+    # libFuzzer comes with clang's runtime.
+    fuzz) echo cmake clang libclang-rt-14-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
     # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources.
     mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 \
