@@ -58,6 +58,11 @@ struct ComponentFile {
 // VB_Name`). A form's .frx that is named in the form but missing raises 53 naming the .frx.
 ComponentFile ParseComponentFile(const std::filesystem::path& path);
 
+// The lines from first on, after the module's attributes, taken into the component: its code,
+// and every line inside it whose first word is Attribute as a procedure attribute. Moves the
+// lines out.
+void ReadModuleCode(std::vector<std::string>& lines, size_t first, ComponentFile& component);
+
 // Writes the component in the editor's format: Windows-1252 ("?" for what it cannot hold) with
 // CR LF after every line. A form's .frx goes beside it, named after path's base name, and every
 // reference to the .frx in the header is renamed to match. Replaces files that exist. Raises as

@@ -99,6 +99,16 @@ size_t ReadModuleAttributes(std::vector<std::string>& lines, size_t first,
 
 }  // namespace
 
+void ReadModuleCode(std::vector<std::string>& lines, size_t first, ComponentFile& component) {
+  for (size_t i = first; i < lines.size(); ++i) {
+    if (StartsWithKeyword(lines[i], "Attribute")) {
+      component.procedure_attributes.push_back({component.code.size(), std::move(lines[i])});
+    } else {
+      component.code.push_back(std::move(lines[i]));
+    }
+  }
+}
+
 ComponentFile ParseComponentFile(const fs::path& path) {
   const std::string file_name = PathToUtf8(path.filename());
   const std::string bytes = ReadFileBytes(path);
@@ -116,15 +126,7 @@ ComponentFile ParseComponentFile(const fs::path& path) {
       (*kind == FileKind::kClass && !lines.empty() && StartsWithKeyword(lines.front(), "VERSION"));
   BeginBlock block;
   if (has_block) block = ReadBeginBlock(lines, file_name);
-  size_t i = ReadModuleAttributes(lines, block.end, file_name, component);
-
-  for (; i < lines.size(); ++i) {
-    if (StartsWithKeyword(lines[i], "Attribute")) {
-      component.procedure_attributes.push_back({component.code.size(), std::move(lines[i])});
-    } else {
-      component.code.push_back(std::move(lines[i]));
-    }
-  }
+  ReadModuleCode(lines, ReadModuleAttributes(lines, block.end, file_name, component), component);
   lines.resize(block.end);
   component.header = std::move(lines);
 
