@@ -5,9 +5,9 @@
 # The packages each build needs.
 packages_for() {
   case $1 in
-    default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
-    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix wine64 ;;
-    mingw32) echo cmake googletest g++-mingw-w64-i686-posix wine32:i386 ;;
+    default | asan) echo cmake g++ libgtest-dev libgmock-dev zlib1g-dev ;;
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix libz-mingw-w64-dev wine32:i386 ;;
   esac
 }
 

@@ -217,6 +217,10 @@ std::string CompoundFile::ReadStream(uint32_t id) const {
   const Entry& stream = entries_[id];
   if (stream.type != Type::kStream) FailFormat(stream.name + " is not a stream");
   const bool mini = stream.size < kMiniStreamCutoff;
+  if (stream.size > bytes_.size()) {
+    FailFormat("the stream " + stream.name + " declares " + std::to_string(stream.size) +
+               " bytes, more than the file holds (" + std::to_string(bytes_.size()) + ")");
+  }
   return ReadChain(mini ? mini_fat_ : fat_, stream.start, stream.size, mini,
                    "the stream " + stream.name);
 }
