@@ -1,17 +1,22 @@
 // Connection and disconnection, the "Qel Trevlin" menu command and the tool window's creation.
 #include "addin/connect.h"
 
-#include "addin/error_handling.h"
 #include "addin/frm_timer.h"
-#include "tree/doc_trevlin.h"
+#include "addin/trevlin_server.h"
+#include "base/error_handling.h"
 
 namespace trevlin::addin {
+
+using base::HostEntry;
+using base::ReportingScope;
+using base::Try;
 
 namespace {
 constexpr std::string_view kCaption = "Qel Trevlin";
 }
 
-Connect::Connect(std::shared_ptr<mGlobal> global) : g_(std::move(global)) {}
+Connect::Connect(std::shared_ptr<base::mGlobal> global, std::weak_ptr<TrevlinServer> server)
+    : g_(std::move(global)), server_(std::move(server)) {}
 
 void Connect::OnConnection(const Ref<host::VBE>& application, int32_t /*connectMode*/,
                            const Ref<host::AddIn>& addInInst) {
@@ -59,7 +64,8 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
     Ref<host::Window> window =
         g_->gVBE->Windows()->CreateToolWindow(AddInInst, progId, kCaption, position, document);
     g_->gToolWindow = window;
-    g_->gExplorer = RefCast<tree::docTrevlin>(document);
+    const std::shared_ptr<TrevlinServer> server = server_.lock();
+    g_->gExplorer = server ? server->DocumentFor(document) : nullptr;
   });
 }
 
@@ -73,7 +79,7 @@ void Connect::mnuhTrevlin_Click() {
 // window would never be built.
 void Connect::AddinInstance_OnDisconnection() {
   if (g_->gTimerForm) {
-    Try([&] { g_->gTimerForm->Timer1->SetInterval(0); });
+    Try([&] { g_->gTimerForm->SetInterval(0); });
     g_->gTimerForm = nullptr;
   }
   g_->gstrActiveFile.clear();

@@ -3,13 +3,16 @@
 
 #include <memory>
 
-#include "addin/m_global.h"
+#include "base/m_global.h"
 
 namespace trevlin::addin {
 
+class TrevlinServer;
+
 class Connect : public host::AddinConnection {
  public:
-  explicit Connect(std::shared_ptr<mGlobal> global);
+  // The server made this connection and makes its tool window's document.
+  Connect(std::shared_ptr<base::mGlobal> global, std::weak_ptr<TrevlinServer> server);
 
   Ref<host::CommandBarControl> mnuTrevlin;
   Ref<host::CommandBarEvents> mnuhTrevlin;
@@ -29,7 +32,8 @@ class Connect : public host::AddinConnection {
  private:
   void TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst);
 
-  std::shared_ptr<mGlobal> g_;
+  std::shared_ptr<base::mGlobal> g_;
+  std::weak_ptr<TrevlinServer> server_;
 };
 
 }  // namespace trevlin::addin

@@ -1,20 +1,28 @@
 // The watcher's tick. Silent continue throughout: a failing test counts as holding.
 #include "addin/frm_timer.h"
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
 
 namespace trevlin::addin {
 
-frmTimer::frmTimer(std::shared_ptr<mGlobal> global) : g_(std::move(global)) {
+using base::Holds;
+using base::HostEntry;
+using base::Try;
+
+frmTimer::frmTimer(std::shared_ptr<base::mGlobal> global) : g_(std::move(global)) {
   Timer1 = g_->system->CreateTimer();
   Timer1->OnTimer([this] { HostEntry([this] { Timer1_Timer(); }); });
   Timer1->SetInterval(kInterval);
 }
 
+frmTimer::~frmTimer() {
+  Try([&] { Timer1->SetInterval(0); });
+  Try([&] { Timer1->OnTimer({}); });
+}
+
 void frmTimer::Timer1_Timer() {
-  mGlobal& g = *g_;
+  base::mGlobal& g = *g_;
   if (!g.gVBE) return;
 
   if (Holds([&] { return g.gVBE->VBProjects()->Count() == 0; })) {

@@ -4,23 +4,30 @@
 
 #include <memory>
 
-#include "addin/m_global.h"
+#include "base/m_global.h"
 
 namespace trevlin::addin {
 
-class frmTimer : public Object {
+class frmTimer : public base::Watcher {
  public:
   static constexpr int32_t kInterval = 500;
 
   // Loading the form starts its timer.
-  explicit frmTimer(std::shared_ptr<mGlobal> global);
+  explicit frmTimer(std::shared_ptr<base::mGlobal> global);
+  // Stops the timer and disconnects its handler.
+  ~frmTimer() override;
+  frmTimer(const frmTimer&) = delete;
+  frmTimer& operator=(const frmTimer&) = delete;
 
   Ref<host::Timer> Timer1;
 
   void Timer1_Timer();
 
+  int32_t Interval() override { return Timer1->Interval(); }
+  void SetInterval(int32_t milliseconds) override { Timer1->SetInterval(milliseconds); }
+
  private:
-  std::shared_ptr<mGlobal> g_;
+  std::shared_ptr<base::mGlobal> g_;
 };
 
 }  // namespace trevlin::addin

@@ -1,15 +1,15 @@
-// Creating the connection and the document by ProgID.
+// Creating the connection and the document by ProgID, and finding a document again.
 #include "addin/trevlin_server.h"
 
+#include <algorithm>
+
 #include "addin/connect.h"
-#include "addin/error_handling.h"
-#include "host/registration.h"
+#include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
 
 namespace trevlin::addin {
 
-TrevlinServer::TrevlinServer(Ref<host::System> system) : g_(std::make_shared<mGlobal>()) {
+TrevlinServer::TrevlinServer(Ref<host::System> system) : g_(std::make_shared<base::mGlobal>()) {
   g_->system = std::move(system);
 }
 
@@ -19,15 +19,26 @@ TrevlinServer::~TrevlinServer() {
 
 Ref<host::AddinConnection> TrevlinServer::CreateConnection(std::string_view progId) {
   if (!EqualsIgnoreCase(progId, host::kConnectProgId)) Raise(err::kCannotCreateObject);
-  return MakeRef<Connect>(g_);
+  return MakeRef<Connect>(g_, weak_from_this());
 }
 
 Ref<Object> TrevlinServer::CreateDocument(std::string_view progId,
                                           const Ref<host::DocumentSite>& site) {
   if (!EqualsIgnoreCase(progId, host::kDocumentProgId)) Raise(err::kCannotCreateObject);
-  Ref<tree::docTrevlin> document;
-  HostEntry([&] { document = MakeRef<tree::docTrevlin>(g_, site); });
+  Ref<docTrevlin> document;
+  base::HostEntry([&] { document = MakeRef<docTrevlin>(g_, site); });
+  std::erase_if(documents_, [](const std::weak_ptr<docTrevlin>& made) { return made.expired(); });
+  documents_.push_back(document.Shared());
   return document;
+}
+
+Ref<docTrevlin> TrevlinServer::DocumentFor(const Ref<Object>& docObj) const {
+  if (!docObj) return nullptr;
+  for (const std::weak_ptr<docTrevlin>& made : documents_) {
+    Ref<docTrevlin> document(made.lock());
+    if (document && SameObject(document, docObj)) return document;
+  }
+  return nullptr;
 }
 
 }  // namespace trevlin::addin

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "addin/m_global.h"
+#include "addin/doc_trevlin.h"
+#include "base/m_global.h"
 
 namespace trevlin::addin {
 
-class TrevlinServer : public host::AddinServer {
+class TrevlinServer : public host::AddinServer, public std::enable_shared_from_this<TrevlinServer> {
  public:
   explicit TrevlinServer(Ref<host::System> system);
   ~TrevlinServer() override;
@@ -17,11 +19,17 @@ class TrevlinServer : public host::AddinServer {
   Ref<host::AddinConnection> CreateConnection(std::string_view progId) override;
   Ref<Object> CreateDocument(std::string_view progId, const Ref<host::DocumentSite>& site) override;
 
+  // The document this server made that the host hands back as docObj (the same object, or the
+  // host's object for the same window); nothing when it made none such.
+  Ref<docTrevlin> DocumentFor(const Ref<Object>& docObj) const;
+
   // The globals of this load, for tests.
-  const mGlobal& global() const { return *g_; }
+  const base::mGlobal& global() const { return *g_; }
 
  private:
-  std::shared_ptr<mGlobal> g_;
+  std::shared_ptr<base::mGlobal> g_;
+  // Held weakly: a document lives as long as its window holds it.
+  std::vector<std::weak_ptr<docTrevlin>> documents_;
 };
 
 }  // namespace trevlin::addin

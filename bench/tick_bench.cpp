@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "addin/doc_trevlin.h"
 #include "addin/frm_timer.h"
 #include "sim/editor/component.h"
 #include "sim/editor/editor.h"
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "tools/register_trevlin.h"
-#include "tree/doc_trevlin.h"
 
 namespace trevlin {
 namespace {
@@ -45,22 +45,24 @@ class Workspace {
     }
     editor.Start();
     editor.clock().Advance(500);
-    server_->global().gTimerForm->Timer1->SetInterval(0);
+    server_->global().gTimerForm->SetInterval(0);
   }
 
-  tree::docTrevlin& Doc() const { return *server_->global().gExplorer; }
+  addin::docTrevlin& Doc() const {
+    return *RefCast<addin::docTrevlin>(server_->global().gExplorer);
+  }
   Ref<sim::SimComponent> Module(int c) const {
     return editor.Component("Project0", "Module" + std::to_string(c));
   }
   // Expands the component's node, which lists its procedures, as the user would.
   void List(int c) const {
-    Ref<host::Node> node = Doc().tvProject->Nodes()->Item(
+    Ref<host::Node> node = Doc().state().tvProject->Nodes()->Item(
         "Project0(C:\\Work\\Project0.xlsm)..Module" + std::to_string(c));
     node->Parent()->SetExpanded(true);
     node->SetExpanded(true);
   }
   std::string SelectedKey() const {
-    Ref<host::Node> node = Doc().tvProject->SelectedItem();
+    Ref<host::Node> node = Doc().state().tvProject->SelectedItem();
     return node ? node->Key() : std::string();
   }
 
@@ -82,12 +84,12 @@ void BM_SteadyTick(benchmark::State& state) {
   workspace->List(250);
   workspace->editor.FocusCodeWindow(workspace->Module(250));
   workspace->editor.SetCaret(workspace->Module(250), 9, 1);
-  workspace->Doc().Timer1_Timer();
-  workspace->Doc().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
   if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
 
   const int64_t calls = workspace->editor.faults().Calls();
-  for (auto _ : state) workspace->Doc().Timer1_Timer();
+  for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }
 BENCHMARK(BM_SteadyTick)->Unit(benchmark::kMicrosecond);
@@ -107,7 +109,7 @@ void BM_CaretMoveInLargeModule(benchmark::State& state) {
     workspace->editor.SetCaret(workspace->Module(0), lines[next], 1);
     next = 1 - next;
     state.ResumeTiming();
-    workspace->Doc().Timer1_Timer();
+    workspace->Doc().tracking().Timer1_Timer();
   }
   ReportCalls(state, *workspace, calls);
   if (workspace->SelectedKey().find("..P") == std::string::npos) {
@@ -122,11 +124,11 @@ void BM_SteadyTickInLargeModule(benchmark::State& state) {
   workspace->List(0);
   workspace->editor.FocusCodeWindow(workspace->Module(0));
   workspace->editor.SetCaret(workspace->Module(0), 1 + 1000 * 50 + 25, 1);
-  workspace->Doc().Timer1_Timer();
+  workspace->Doc().tracking().Timer1_Timer();
   if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
 
   const int64_t calls = workspace->editor.faults().Calls();
-  for (auto _ : state) workspace->Doc().Timer1_Timer();
+  for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }
 BENCHMARK(BM_SteadyTickInLargeModule)->Unit(benchmark::kMicrosecond);

@@ -2,9 +2,9 @@
 // walks, with the host calls each costs.
 #include <benchmark/benchmark.h>
 
+#include "addin/doc_trevlin.h"
 #include "sim/editor/editor.h"
 #include "tools/register_trevlin.h"
-#include "tree/doc_trevlin.h"
 #include "tree/procedure_list.h"
 
 namespace trevlin {
@@ -38,7 +38,7 @@ void BM_FullBuild(benchmark::State& state) {
   editor.NewProject("Extra", "");
   editor.NewProject("Extra", "");
   editor.Start();
-  tree::docTrevlin& doc = *server->global().gExplorer;
+  addin::docTrevlin& doc = *RefCast<addin::docTrevlin>(server->global().gExplorer);
   int64_t calls = 0;
   for (auto _ : state) {
     const int64_t before = editor.faults().Calls();

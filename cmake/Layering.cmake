@@ -1,7 +1,8 @@
 # DESIGN.md's layering, checked on every build. Included, it provides trevlin_enforce_layering();
 # run as `cmake -DTREVLIN_SOURCE_DIR=<dir> -P Layering.cmake`, it checks the sources, reports each
 # forbidden include as file:line and fails.
-set(TREVLIN_CORE addin tree sync commands)
+# The core's folders, bottom first: each may include only the folders before it.
+set(TREVLIN_CORE base tree sync commands addin)
 set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario sim win tools)
 set(TREVLIN_SOURCE_EXTENSIONS h hh hpp cpp cc cxx inl ipp)
 
@@ -46,8 +47,10 @@ endif()
 # The folders each layer may include from; an include of any other project folder is forbidden.
 set(allowed_runtime runtime)
 set(allowed_host host runtime)
+set(below host runtime)
 foreach(folder IN LISTS TREVLIN_CORE)
-  set(allowed_${folder} ${TREVLIN_CORE} host runtime)
+  list(PREPEND below ${folder})
+  set(allowed_${folder} ${below})
 endforeach()
 set(allowed_treeview treeview host runtime)
 set(allowed_scenario scenario host runtime)

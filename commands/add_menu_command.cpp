@@ -1,18 +1,18 @@
 // Adding a menu item, its face travelling through the clipboard.
 #include "commands/add_menu_command.h"
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 
 namespace trevlin::commands {
 
 // Reporting; leaves at the first failure except while giving the face (line 45).
-Ref<host::CommandBarControl> AddMenuCommand(addin::mGlobal& g,
+Ref<host::CommandBarControl> AddMenuCommand(base::mGlobal& g,
                                             const Ref<host::CommandBar>& rCommandBar,
                                             int16_t nCaptionID, int32_t lType, bool fBeginGroup,
                                             const Ref<host::CommandBarControl>& rParent,
                                             bool fWithCaption, int32_t lFaceID) {
-  addin::ReportingScope proc(*g.system, "mGlobal.AddMenuCommand",
-                             addin::ReportingScope::After::kLeave);
+  base::ReportingScope proc(*g.system, "mGlobal.AddMenuCommand",
+                            base::ReportingScope::After::kLeave);
   Ref<host::CommandBarControl> result;
   proc.Run([&] {
     const std::string caption = g.system->LoadResString(nCaptionID);
@@ -22,7 +22,7 @@ Ref<host::CommandBarControl> AddMenuCommand(addin::mGlobal& g,
     Ref<host::CommandBarControl> control = container->Add(lType);
     proc.SetLine(45);
     if (lFaceID != 0) {
-      addin::Try([&] {
+      base::Try([&] {
         g.system->ClipboardClear();
         g.gVBE->CommandBars()->FindControl(lFaceID)->CopyFace();
         control->PasteFace();

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "addin/m_global.h"
+#include "base/m_global.h"
 
 namespace trevlin::commands {
 
 // The new control, or nothing when adding it failed (reported). A face that cannot be copied
 // is left off silently. rParent nothing adds to the bar itself; lFaceID 0 copies no face.
-Ref<host::CommandBarControl> AddMenuCommand(addin::mGlobal& g,
+Ref<host::CommandBarControl> AddMenuCommand(base::mGlobal& g,
                                             const Ref<host::CommandBar>& rCommandBar,
                                             int16_t nCaptionID, int32_t lType, bool fBeginGroup,
                                             const Ref<host::CommandBarControl>& rParent,

@@ -1,18 +1,27 @@
 // The explorer commands: each moves the editor to the selected node, then runs the editor's own
 // command, found by bar and captions or by control Id.
-#include <initializer_list>
+#include "commands/explorer_commands.h"
 
-#include "addin/error_handling.h"
+#include <initializer_list>
+#include <string>
+
+#include "base/error_handling.h"
+#include "commands/import_export.h"
+#include "commands/proc_code_remove.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
+#include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
-namespace trevlin::tree {
+namespace trevlin::commands {
 
-using addin::SilentLeave;
-using addin::Try;
+using base::SilentLeave;
+using base::Try;
+using tree::kTagComponent;
+using tree::kTagFolder;
+using tree::kTagProcedure;
+using tree::kTagProject;
 namespace control_id = host::control_id;
 
 namespace {
@@ -40,94 +49,96 @@ constexpr std::string_view kInsertProcedure = "Procedure...";
 }  // namespace
 
 // Not handled.
-void docTrevlin::mnuhViewCode_Click() {
-  tvProject_DblClick();
+void ExplorerCommands::mnuhViewCode_Click() {
+  navigation_.tvProject_DblClick();
 }
 
 // Silent continue.
-void docTrevlin::mnuhViewObject_Click() {
-  Try([&] { tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_->gVBE, "Menu Bar", {"View", "Object"}); });
+void ExplorerCommands::mnuhViewObject_Click() {
+  Try([&] { navigation_.tvProject_DblClick(); });
+  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {"View", "Object"}); });
 }
 
 // Silent continue.
-void docTrevlin::mnuhProperties_Click() {
+void ExplorerCommands::mnuhProperties_Click() {
   Ref<host::Node> node;
-  Try([&] { node = tvProject->SelectedItem(); });
+  Try([&] { node = state_.tvProject->SelectedItem(); });
   if (!node) return;
   std::string tag;
   Try([&] { tag = node->Tag(); });
-  Try([&] { tvProject_DblClick(); });
+  Try([&] { navigation_.tvProject_DblClick(); });
   if (tag == kTagProject || tag == kTagFolder) {
-    Try([&] { ExecuteId(g_->gVBE, control_id::kProjectProperties); });
+    Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
-    Try([&] { ExecutePath(g_->gVBE, "View", {"Properties Window"}); });
+    Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
   }
 }
 
 // Silent continue. A component goes through the editor's own Remove, found by the caption the
 // menu item was given for it; a procedure's code is the add-in's own command.
-void docTrevlin::mnuhRemove_Click() {
+void ExplorerCommands::mnuhRemove_Click() {
   Ref<host::Node> node;
-  Try([&] { node = tvProject->SelectedItem(); });
+  Try([&] { node = state_.tvProject->SelectedItem(); });
   if (!node) return;
   std::string tag;
   Try([&] { tag = node->Tag(); });
-  Try([&] { tvProject_DblClick(); });
+  Try([&] { navigation_.tvProject_DblClick(); });
   if (tag == kTagComponent) {
-    Try([&] { ExecutePath(g_->gVBE, "Project Window", {mnuRemove->Caption()}); });
+    Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
   } else if (tag == kTagProcedure) {
-    Try([&] { ProcCodeRemove(node); });
+    Try([&] { ProcCodeRemove(g_, procedures_, node); });
   }
 }
 
 // Silent continue. The tool window gets the focus back in every case.
-void docTrevlin::mnuhPrint_Click() {
+void ExplorerCommands::mnuhPrint_Click() {
   Ref<host::Node> node;
-  Try([&] { node = tvProject->SelectedItem(); });
+  Try([&] { node = state_.tvProject->SelectedItem(); });
   std::string tag;
   Try([&] { tag = node->Tag(); });
-  mfPrint = true;
-  Try([&] { tvProject_DblClick(); });
+  state_.mfPrint = true;
+  Try([&] { navigation_.tvProject_DblClick(); });
   if (Like(tag, kTagComponent) || Like(tag, kTagProcedure)) {
-    Try([&] { VBComponentGet(node->Key())->CodeModule()->CodePane()->Window()->SetFocus(); });
+    Try([&] {
+      tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+    });
   }
-  Try([&] { ExecutePath(g_->gVBE, "File", {"Print..."}); });
-  Try([&] { g_->gToolWindow->SetFocus(); });
+  Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
+  Try([&] { g_.gToolWindow->SetFocus(); });
 }
 
 // Not handled.
-void docTrevlin::mnuhHide_Click() {
-  g_->gToolWindow->SetVisible(false);
+void ExplorerCommands::mnuhHide_Click() {
+  g_.gToolWindow->SetVisible(false);
 }
 
-void docTrevlin::mnuhAddModule_Click() {
+void ExplorerCommands::mnuhAddModule_Click() {
   VBComponentInsert(control_id::kInsertModule);
 }
-void docTrevlin::mnuhAddClassModule_Click() {
+void ExplorerCommands::mnuhAddClassModule_Click() {
   VBComponentInsert(control_id::kInsertClassModule);
 }
-void docTrevlin::mnuhAddUserForm_Click() {
+void ExplorerCommands::mnuhAddUserForm_Click() {
   VBComponentInsert(control_id::kInsertUserForm);
 }
-void docTrevlin::mnuhAddForm_Click() {
+void ExplorerCommands::mnuhAddForm_Click() {
   VBComponentInsert(control_id::kInsertForm);
 }
-void docTrevlin::mnuhAddMDIForm_Click() {
+void ExplorerCommands::mnuhAddMDIForm_Click() {
   VBComponentInsert(control_id::kInsertMDIForm);
 }
-void docTrevlin::mnuhAddUserControl_Click() {
+void ExplorerCommands::mnuhAddUserControl_Click() {
   VBComponentInsert(control_id::kInsertUserControl);
 }
-void docTrevlin::mnuhAddPropertyPage_Click() {
+void ExplorerCommands::mnuhAddPropertyPage_Click() {
   VBComponentInsert(control_id::kInsertPropertyPage);
 }
-void docTrevlin::mnuhAddUserDocument_Click() {
+void ExplorerCommands::mnuhAddUserDocument_Click() {
   VBComponentInsert(control_id::kInsertUserDocument);
 }
 
 // Silent continue.
-void docTrevlin::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button) {
+void ExplorerCommands::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button) {
   std::string key;
   Try([&] { key = Button->Key(); });
   if (key == "View Code") {
@@ -140,33 +151,50 @@ void docTrevlin::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button) {
 }
 
 // Silent continue: the editor's own dialog adds the procedure where the node's code is shown.
-void docTrevlin::AddProcedure() {
-  Try([&] { tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_->gVBE, "Menu Bar", {kInsertMenu, kInsertProcedure}); });
+void ExplorerCommands::AddProcedure() {
+  Try([&] { navigation_.tvProject_DblClick(); });
+  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {kInsertMenu, kInsertProcedure}); });
 }
 
 // Silent leave: ends quietly at the first failure. The yield lets pending ticks run, so change
 // detection may add the new component's node before it is selected.
-void docTrevlin::VBComponentInsert(int32_t lID) {
+void ExplorerCommands::VBComponentInsert(int32_t lID) {
   SilentLeave([&] {
-    Ref<host::Node> node = tvProject->SelectedItem();
-    Ref<host::VBProject> project = VBProjectGet(node->Key());
+    Ref<host::Node> node = state_.tvProject->SelectedItem();
+    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key());
     if (!project) Raise(err::kObjectNotSet);
-    if (!SameObject(g_->gVBE->ActiveVBProject(), project)) g_->gVBE->SetActiveVBProject(project);
-    ExecuteId(g_->gVBE, lID);
-    g_->system->DoEvents();
-    Ref<host::VBComponent> component = g_->gVBE->SelectedVBComponent();
+    if (!SameObject(g_.gVBE->ActiveVBProject(), project)) g_.gVBE->SetActiveVBProject(project);
+    ExecuteId(g_.gVBE, lID);
+    g_.system->DoEvents();
+    Ref<host::VBComponent> component = g_.gVBE->SelectedVBComponent();
     if (!component->Designer()) {
       component->CodeModule()->CodePane()->Show();
       return;
     }
     component->DesignerWindow()->SetFocus();
     Ref<host::VBComponent> owner = component->CodeModule()->Parent();
-    Ref<host::Node> componentNode = tvProject->Nodes()->Item(
-        JoinKey(ProjectKeyGet(owner->Collection()->Parent()), owner->Name()));
+    Ref<host::Node> componentNode = state_.tvProject->Nodes()->Item(
+        tree::JoinKey(tree::ProjectKeyGet(owner->Collection()->Parent()), owner->Name()));
     componentNode->SetSelected(true);
     componentNode->EnsureVisible();
   });
 }
 
-}  // namespace trevlin::tree
+// Not handled: a failure goes to the editor that raised the click.
+void ExplorerCommands::mnuhImport_Click() {
+  navigation_.tvProject_DblClick();
+  ImportFile(g_);
+}
+
+// Not handled.
+void ExplorerCommands::mnuhExport_Click() {
+  Ref<host::Node> node = state_.tvProject->SelectedItem();
+  navigation_.tvProject_DblClick();
+  if (node->Tag() == kTagComponent) {
+    tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+  }
+  ExportFile(g_);
+  g_.gToolWindow->SetFocus();
+}
+
+}  // namespace trevlin::commands

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 #include "commands/com_dlg.h"
-#include "tree/doc_trevlin.h"
-#include "tree/node_model.h"
 
 namespace trevlin::commands {
 
-using addin::ReportingScope;
+using base::ReportingScope;
 
 namespace {
 
@@ -100,7 +98,7 @@ void ReplaceAll(host::System& system, const std::string& scratch, char separator
     }
   } catch (const RuntimeError&) {
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-      addin::Try([&] {
+      base::Try([&] {
         if (!it->aside.empty()) {
           system.MoveFile(it->aside, it->target);
         } else if (system.FileExists(it->target)) {
@@ -128,16 +126,16 @@ void ExportReplacing(host::System& system, const Ref<host::VBComponent>& compone
     replacements.push_back({written, target});
     ReplaceAll(system, scratch, separator, replacements);
   } catch (const RuntimeError&) {
-    addin::Try([&] { system.RemoveDirectory(scratch); });
+    base::Try([&] { system.RemoveDirectory(scratch); });
     throw;
   }
-  addin::Try([&] { system.RemoveDirectory(scratch); });
+  base::Try([&] { system.RemoveDirectory(scratch); });
 }
 
 }  // namespace
 
 // Reporting; leaves with false at the first failure.
-bool ImportFile(addin::mGlobal& g) {
+bool ImportFile(base::mGlobal& g) {
   ReportingScope proc(*g.system, "mGlobal.ImportFile", ReportingScope::After::kLeave);
   bool imported = false;
   proc.Run([&] {
@@ -164,7 +162,7 @@ bool ImportFile(addin::mGlobal& g) {
 }
 
 // Reporting: the export and its result are line 20, every earlier step line 0.
-bool ExportFile(addin::mGlobal& g) {
+bool ExportFile(base::mGlobal& g) {
   ReportingScope proc(*g.system, "mGlobal.ExportFile", ReportingScope::After::kLeave);
   bool exported = false;
   proc.Run([&] {
@@ -189,24 +187,3 @@ bool ExportFile(addin::mGlobal& g) {
 }
 
 }  // namespace trevlin::commands
-
-namespace trevlin::tree {
-
-// Not handled: a failure goes to the editor that raised the click.
-void docTrevlin::mnuhImport_Click() {
-  tvProject_DblClick();
-  commands::ImportFile(*g_);
-}
-
-// Not handled.
-void docTrevlin::mnuhExport_Click() {
-  Ref<host::Node> node = tvProject->SelectedItem();
-  tvProject_DblClick();
-  if (node->Tag() == kTagComponent) {
-    VBComponentGet(node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
-  }
-  commands::ExportFile(*g_);
-  g_->gToolWindow->SetFocus();
-}
-
-}  // namespace trevlin::tree

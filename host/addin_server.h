@@ -32,7 +32,9 @@ class AddinServer : public Object {
   // A new connection object for a creatable class's ProgID; an unknown ProgID raises 429.
   virtual Ref<AddinConnection> CreateConnection(std::string_view progId) = 0;
   // A new document for a tool window, on the site the host made for it; its Initialize event
-  // is the host's to raise once the document is placed. An unknown ProgID raises 429.
+  // is the host's to raise once the document is placed. The document has the site's identity,
+  // so the host's object for the window (the document itself, or another wrapper of the same
+  // window) finds it again through the server. An unknown ProgID raises 429.
   virtual Ref<Object> CreateDocument(std::string_view progId, const Ref<DocumentSite>& site) = 0;
 };
 

@@ -84,6 +84,8 @@ class Events : public Object {
 using CommandBarClickHandler =
     std::function<void(const Ref<CommandBarControl>& control, bool& handled, bool& cancelDefault)>;
 
+// The handler lives while a Ref to the event object does: when the last one goes the handler is
+// disconnected, so a handler never outlives the owner that holds the event object.
 class CommandBarEvents : public Object {
  public:
   // Installs the Click handler; an empty handler disconnects.

@@ -38,6 +38,7 @@ class Toolbar : public Object {
                                        std::string_view toolTip) = 0;
   // By key; a key not there raises 35601.
   virtual Ref<ToolbarButton> Buttons(std::string_view key) = 0;
+  // An empty handler disconnects; an owner does so before it goes.
   virtual void OnButtonClick(std::function<void(const Ref<ToolbarButton>& button)> handler) = 0;
 };
 
@@ -47,6 +48,7 @@ class Timer : public Object {
  public:
   virtual int32_t Interval() = 0;
   virtual void SetInterval(int32_t milliseconds) = 0;
+  // An empty handler disconnects; an owner stops the timer and does so before it goes.
   virtual void OnTimer(std::function<void()> handler) = 0;
 };
 

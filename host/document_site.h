@@ -9,7 +9,8 @@
 
 namespace trevlin::host {
 
-// Handlers the document installs; an empty handler ignores its event.
+// Handlers the document installs; an empty handler ignores its event. The site may outlive the
+// document: a document installs empty handlers before it goes.
 struct DocumentEvents {
   std::function<void()> Initialize;
   std::function<void()> Resize;

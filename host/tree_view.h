@@ -23,7 +23,8 @@ inline constexpr int32_t vbLeftButton = 1;
 inline constexpr int32_t vbRightButton = 2;
 inline constexpr int32_t vbKeyReturn = 13;
 
-// Handlers the owner installs; an empty handler ignores its event.
+// Handlers the owner installs; an empty handler ignores its event. A control may outlive its
+// owner: an owner whose handlers refer to it installs empty ones before it goes.
 struct TreeViewEvents {
   std::function<void(const Ref<Node>& node)> NodeClick;
   std::function<void()> Click;

@@ -1,49 +1,50 @@
 // The tracking tick: change detection, then the node of the procedure at the caret.
-#include "addin/error_handling.h"
+#include "sync/tracking.h"
+
+#include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
-namespace trevlin::tree {
+namespace trevlin::sync {
 
-using addin::SilentLeave;
-using addin::Try;
+using base::SilentLeave;
+using base::Try;
 
 // Silent leave: the next tick starts afresh.
-void docTrevlin::Timer1_Timer() {
+void Tracking::Timer1_Timer() {
   SilentLeave([&] {
-    if (mfInitialized) VBProjectsCorrespondence();
+    if (state_.mfInitialized) changes_.VBProjectsCorrespondence();
     if (IsCodeWindow()) CurrentProcedure();
   });
 }
 
 // Silent leave: any failure while asking gives false.
-bool docTrevlin::IsCodeWindow() {
+bool Tracking::IsCodeWindow() {
   bool code = false;
   SilentLeave([&] {
-    if (g_->gVBE->VBProjects()->Count() == 0) return;
-    code = g_->gVBE->ActiveWindow()->Type() == host::vbext_wt_CodeWindow;
+    if (g_.gVBE->VBProjects()->Count() == 0) return;
+    code = g_.gVBE->ActiveWindow()->Type() == host::vbext_wt_CodeWindow;
   });
   return code;
 }
 
 // Silent leave until the repainting is suspended, then silent continue with the repainting
 // always resumed. The result is the procedure key, empty when none was computed.
-std::string docTrevlin::CurrentProcedure() {
+std::string Tracking::CurrentProcedure() {
   std::string procedureKey;
   SilentLeave([&] {
-    Ref<host::CodePane> pane = g_->gVBE->ActiveCodePane();
+    Ref<host::CodePane> pane = g_.gVBE->ActiveCodePane();
     if (!pane) return;
     Ref<host::CodeModule> module = pane->CodeModule();
     Ref<host::VBComponent> component = module->Parent();
     const std::string componentKey =
-        JoinKey(ProjectKeyGet(component->Collection()->Parent()), component->Name());
+        tree::JoinKey(tree::ProjectKeyGet(component->Collection()->Parent()), component->Name());
 
     if (module->CountOfLines() == 0) {
-      Ref<host::Node> selected = tvProject->SelectedItem();
+      Ref<host::Node> selected = state_.tvProject->SelectedItem();
       if (!selected || !EqualsIgnoreCase(selected->Key(), componentKey)) {
-        Ref<host::Node> node = tvProject->Nodes()->Item(componentKey);
+        Ref<host::Node> node = state_.tvProject->Nodes()->Item(componentKey);
         node->SetSelected(true);
         node->EnsureVisible();
       }
@@ -52,39 +53,39 @@ std::string docTrevlin::CurrentProcedure() {
       int32_t kind = 0;
       // ProcOfLine sets the kind: it must run before the kind is read.
       const std::string name = module->ProcOfLine(selection.endLine, kind);
-      std::string text = ProcedureText(name, kind);
-      if (text.empty()) text = kDeclaration;
-      procedureKey = JoinKey(componentKey, text);
+      std::string text = tree::ProcedureText(name, kind);
+      if (text.empty()) text = tree::kDeclaration;
+      procedureKey = tree::JoinKey(componentKey, text);
 
-      Ref<host::Node> selected = tvProject->SelectedItem();
+      Ref<host::Node> selected = state_.tvProject->SelectedItem();
       if (!selected || !EqualsIgnoreCase(selected->Key(), procedureKey)) {
-        const host::WindowHandle tree = tvProject->hWnd();
-        g_->system->SetRedraw(tree, false);
+        const host::WindowHandle tree = state_.tvProject->hWnd();
+        g_.system->SetRedraw(tree, false);
         Ref<host::Node> node;
-        if (Try([&] { node = tvProject->Nodes()->Item(procedureKey); })) {
+        if (Try([&] { node = state_.tvProject->Nodes()->Item(procedureKey); })) {
           Try([&] { node->SetSelected(true); });
           // Selecting inside a collapsed component expands it, and its Expand handler lists the
           // procedures afresh: the node to select is then the one of the new listing.
           Try([&] {
-            Ref<host::Node> now = tvProject->SelectedItem();
+            Ref<host::Node> now = state_.tvProject->SelectedItem();
             if (now && EqualsIgnoreCase(now->Key(), procedureKey)) return;
-            node = tvProject->Nodes()->Item(procedureKey);
+            node = state_.tvProject->Nodes()->Item(procedureKey);
             node->SetSelected(true);
           });
           Try([&] { node->EnsureVisible(); });
-          Try([&] { NodeAndProcsCorrespondence(component, node->Parent()); });
+          Try([&] { procedures_.NodeAndProcsCorrespondence(component, node->Parent()); });
         } else {
           // A procedure typed since the last listing: list afresh; the next tick selects it.
-          Try([&] { tvProject_Expand(tvProject->Nodes()->Item(componentKey)); });
+          Try([&] { procedures_.tvProject_Expand(state_.tvProject->Nodes()->Item(componentKey)); });
         }
-        Try([&] { g_->system->SetRedraw(tree, true); });
+        Try([&] { g_.system->SetRedraw(tree, true); });
       }
     }
 
-    Ref<host::Node> selected = tvProject->SelectedItem();
-    if (selected) tvProject_NodeClick(selected);
+    Ref<host::Node> selected = state_.tvProject->SelectedItem();
+    if (selected) navigation_.tvProject_NodeClick(selected);
   });
   return procedureKey;
 }
 
-}  // namespace trevlin::tree
+}  // namespace trevlin::sync

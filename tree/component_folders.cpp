@@ -1,16 +1,17 @@
 // Which folder and image a component gets, where a new folder goes, and single components.
-#include <array>
+#include "tree/component_folders.h"
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
+#include <array>
+
 namespace trevlin::tree {
 
-using addin::SilentLeave;
-using addin::Try;
+using base::SilentLeave;
+using base::Try;
 
 namespace {
 
@@ -40,18 +41,18 @@ bool IsHostFolder(std::string_view text) {
 }  // namespace
 
 // The host name as stored by the watcher, or read from the active project on the spot.
-std::string docTrevlin::HostName() {
-  if (!g_->gstrHostName.empty()) return g_->gstrHostName;
-  return g_->gVBE->ActiveVBProject()->References()->Item(2)->Name();
+std::string ComponentFolders::HostName() {
+  if (!g_.gstrHostName.empty()) return g_.gstrHostName;
+  return g_.gVBE->ActiveVBProject()->References()->Item(2)->Name();
 }
 
 // Silent leave. True when it ran to its end, also for a type that gets no node.
-bool docTrevlin::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
-                                    const Ref<host::VBComponent>& rVBComponent) {
+bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
+                                          const Ref<host::VBComponent>& rVBComponent) {
   bool done = false;
   SilentLeave([&] {
     const std::string projectKey = ProjectKeyGet(rVBProject);
-    Ref<host::Node> projectNode = tvProject->Nodes()->Item(projectKey);
+    Ref<host::Node> projectNode = state_.tvProject->Nodes()->Item(projectKey);
     const std::string componentKey = JoinKey(projectKey, rVBComponent->Name());
     std::string folder;
     std::string image;
@@ -104,35 +105,37 @@ bool docTrevlin::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
 }
 
 // Silent leave, but finding or creating the folder is silent continue.
-bool docTrevlin::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
-                                      const std::string& folderKey, const std::string& folderText,
-                                      const std::string& componentKey,
-                                      const Ref<host::VBComponent>& component,
-                                      std::string componentImage) {
+bool ComponentFolders::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
+                                            const std::string& folderKey,
+                                            const std::string& folderText,
+                                            const std::string& componentKey,
+                                            const Ref<host::VBComponent>& component,
+                                            std::string componentImage) {
   if (componentImage.empty()) componentImage = folderText;
   Ref<host::Node> folderNode;
-  if (!Try([&] { folderNode = tvProject->Nodes()->Item(folderKey); })) {
+  if (!Try([&] { folderNode = state_.tvProject->Nodes()->Item(folderKey); })) {
     folderNode = FolderNodeAdd(projectNode, folderKey, folderText);
   }
   return SilentLeave([&] {
     folderNode->SetSorted(false);
-    Ref<host::Node> node = tvProject->Nodes()->Add(folderNode, host::tvwChild, componentKey,
-                                                   component->Name(), componentImage);
+    Ref<host::Node> node = state_.tvProject->Nodes()->Add(folderNode, host::tvwChild, componentKey,
+                                                          component->Name(), componentImage);
     node->SetTag(kTagComponent);
     if (component->CodeModule()->CountOfLines() > 0) {
-      tvProject->Nodes()->Add(node, host::tvwChild, componentKey + std::string(kPlaceholderSuffix),
-                              kDeclaration, kImageCodeItem);
+      state_.tvProject->Nodes()->Add(node, host::tvwChild,
+                                     componentKey + std::string(kPlaceholderSuffix), kDeclaration,
+                                     kImageCodeItem);
     }
   });
 }
 
 // Silent continue: each action is tried in turn. The folders keep a fixed order: the host's
 // folder first, then MSForms, Modules and Class Modules, the others appended.
-Ref<host::Node> docTrevlin::FolderNodeAdd(const Ref<host::Node>& projectNode,
-                                          const std::string& folderKey,
-                                          const std::string& folderText) {
+Ref<host::Node> ComponentFolders::FolderNodeAdd(const Ref<host::Node>& projectNode,
+                                                const std::string& folderKey,
+                                                const std::string& folderText) {
   Ref<host::Nodes> nodes;
-  Try([&] { nodes = tvProject->Nodes(); });
+  Try([&] { nodes = state_.tvProject->Nodes(); });
   auto add = [&](const Ref<host::Node>& relative, int32_t relationship) {
     return nodes->Add(relative, relationship, folderKey, folderText, kImageFolderClosed);
   };
@@ -177,9 +180,10 @@ Ref<host::Node> docTrevlin::FolderNodeAdd(const Ref<host::Node>& projectNode,
 }
 
 // Silent continue: sorts the components of every folder of the project.
-void docTrevlin::SortingOn(const Ref<host::VBProject>& project) {
+void ComponentFolders::SortingOn(const Ref<host::VBProject>& project) {
   Ref<host::Node> folder;
-  if (!Try([&] { folder = tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); })) return;
+  if (!Try([&] { folder = state_.tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); }))
+    return;
   while (folder) {
     Try([&] { folder->SetSorted(true); });
     if (!Try([&] { folder = folder->Next(); })) return;
@@ -187,23 +191,23 @@ void docTrevlin::SortingOn(const Ref<host::VBProject>& project) {
 }
 
 // Silent leave. The name joins the snapshot even when the component got no node.
-void docTrevlin::VBComponentAdd(const Ref<host::VBComponent>& rVBComponent) {
+void ComponentFolders::VBComponentAdd(const Ref<host::VBComponent>& rVBComponent) {
   SilentLeave([&] {
     Ref<host::VBProject> project = rVBComponent->Collection()->Parent();
     NodeVBComponentAdd(project, rVBComponent);
     SortingOn(project);
     const std::string name = rVBComponent->Name();
-    Snapshot().Item(ProjectKeyGet(project))->VBComponents.Add(name, name);
+    state_.Snapshot().Item(ProjectKeyGet(project))->VBComponents.Add(name, name);
   });
 }
 
 // Silent leave. The folder stays even when its last component goes.
-void docTrevlin::VBComponentRemove(const std::string& strProjectName,
-                                   const std::string& strComponentName) {
+void ComponentFolders::VBComponentRemove(const std::string& strProjectName,
+                                         const std::string& strComponentName) {
   SilentLeave([&] {
-    Ref<host::Nodes> nodes = tvProject->Nodes();
+    Ref<host::Nodes> nodes = state_.tvProject->Nodes();
     nodes->Remove(nodes->Item(JoinKey(strProjectName, strComponentName))->Index());
-    Snapshot().Item(strProjectName)->VBComponents.Remove(strComponentName);
+    state_.Snapshot().Item(strProjectName)->VBComponents.Remove(strComponentName);
   });
 }
 

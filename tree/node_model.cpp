@@ -24,6 +24,22 @@ std::string ProcedureText(std::string_view name, int32_t kind) {
   return text;
 }
 
+ProcedureName ParseProcedureText(std::string_view text) {
+  struct Suffix {
+    std::string_view text;
+    int32_t kind;
+  };
+  static constexpr Suffix kSuffixes[] = {{kSuffixGet, host::vbext_pk_Get},
+                                         {kSuffixLet, host::vbext_pk_Let},
+                                         {kSuffixSet, host::vbext_pk_Set}};
+  for (const Suffix& suffix : kSuffixes) {
+    if (text.size() > suffix.text.size() && text.ends_with(suffix.text)) {
+      return {std::string(text.substr(0, text.size() - suffix.text.size())), suffix.kind};
+    }
+  }
+  return {std::string(text), host::vbext_pk_Proc};
+}
+
 std::string JoinKey(std::string_view first, std::string_view second) {
   std::string key;
   key.reserve(first.size() + kKeySeparator.size() + second.size());

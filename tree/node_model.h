@@ -51,6 +51,14 @@ inline constexpr std::string_view kImageCodeItem = "CodeItem";
 // The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3.
 std::string ProcedureText(std::string_view name, int32_t kind);
 
+// A procedure text read back: the name and the kind (vbext_pk_...). A text without a property
+// suffix is a Sub or Function (kind 0), the declarations' text included.
+struct ProcedureName {
+  std::string name;
+  int32_t kind = 0;
+};
+ProcedureName ParseProcedureText(std::string_view text);
+
 // Joins key elements with "..".
 std::string JoinKey(std::string_view first, std::string_view second);
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 #include "tree/node_model.h"
 
 namespace trevlin::tree {
@@ -14,7 +14,7 @@ namespace {
 template <class Next>
 Collection<std::string> Walk(const Ref<host::CodeModule>& module, Next next) {
   Collection<std::string> procedures;
-  addin::SilentLeave([&] {
+  base::SilentLeave([&] {
     const int32_t lines = module->CountOfLines();
     std::string previousName;
     int32_t previousKind = 0;
@@ -43,7 +43,7 @@ Collection<std::string> ProcedureListByLine(const Ref<host::CodeModule>& module)
 Collection<std::string> ProcedureListByStep(const Ref<host::CodeModule>& module) {
   return Walk(module, [&](int32_t line, const std::string& name, int32_t kind) {
     int32_t after = line + 1;
-    addin::Try([&] {
+    base::Try([&] {
       if (name == kDeclaration) {
         after = module->CountOfDeclarationLines() + 1;
       } else {

@@ -1,17 +1,19 @@
 // The fourth level of the tree: a component's declarations section and procedures, listed
 // afresh whenever the component is expanded.
-#include "addin/error_handling.h"
-#include "tree/doc_trevlin.h"
+#include "tree/procedure_nodes.h"
+
+#include "base/error_handling.h"
+#include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/procedure_list.h"
 
 namespace trevlin::tree {
 
-using addin::SilentLeave;
-using addin::Try;
+using base::SilentLeave;
+using base::Try;
 
 // Silent leave: a component without a code module gives an empty list.
-Collection<std::string> docTrevlin::ProcsGet(const Ref<host::VBComponent>& component) {
+Collection<std::string> ProcedureNodes::ProcsGet(const Ref<host::VBComponent>& component) {
   Ref<host::CodeModule> module;
   if (!Try([&] { module = component->CodeModule(); })) return {};
   return ProcedureListByStep(module);
@@ -19,10 +21,10 @@ Collection<std::string> docTrevlin::ProcsGet(const Ref<host::VBComponent>& compo
 
 // Silent continue: a failing step is skipped. A component that cannot be found leaves its node
 // without children.
-bool docTrevlin::ProcsToNodes(const Ref<host::Node>& componentNode) {
+bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
   // The project whose key is element 0 of the node's key, as for every node.
   Ref<host::VBProject> project;
-  Try([&] { project = VBProjectGet(componentNode->Key()); });
+  Try([&] { project = VBProjectGet(g_.gVBE, componentNode->Key()); });
   Ref<host::VBComponent> component;
   Try([&] { component = project->VBComponents()->Item(componentNode->Text()); });
   std::string key;
@@ -32,14 +34,14 @@ bool docTrevlin::ProcsToNodes(const Ref<host::Node>& componentNode) {
   });
   // A removal that fails would leave the child in place: stop rather than loop on it.
   Try([&] {
-    Ref<host::Nodes> nodes = tvProject->Nodes();
+    Ref<host::Nodes> nodes = state_.tvProject->Nodes();
     while (componentNode->Children() > 0) nodes->Remove(componentNode->Child()->Index());
   });
   const Collection<std::string> procedures = ProcsGet(component);
   for (const std::string& text : procedures) {
     Try([&] {
-      Ref<host::Node> node = tvProject->Nodes()->Add(componentNode, host::tvwChild,
-                                                     JoinKey(key, text), text, kImageCodeItem);
+      Ref<host::Node> node = state_.tvProject->Nodes()->Add(
+          componentNode, host::tvwChild, JoinKey(key, text), text, kImageCodeItem);
       node->SetTag(kTagProcedure);
     });
   }
@@ -48,15 +50,15 @@ bool docTrevlin::ProcsToNodes(const Ref<host::Node>& componentNode) {
 }
 
 // Silent continue: only component nodes are listed.
-void docTrevlin::tvProject_Expand(const Ref<host::Node>& Node) {
+void ProcedureNodes::tvProject_Expand(const Ref<host::Node>& Node) {
   bool isComponent = false;
   Try([&] { isComponent = Node->Tag() == kTagComponent; });
   if (isComponent) ProcsToNodes(Node);
 }
 
 // Silent leave: lists the procedures again when their number no longer matches the node's.
-void docTrevlin::NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
-                                            const Ref<host::Node>& componentNode) {
+void ProcedureNodes::NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
+                                                const Ref<host::Node>& componentNode) {
   SilentLeave([&] {
     if (ProcsGet(component).Count() != componentNode->Children()) tvProject_Expand(componentNode);
   });

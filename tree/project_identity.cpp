@@ -1,7 +1,7 @@
 // Project keys and texts, read from the host with every failure counting as an empty string.
 #include "tree/project_identity.h"
 
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 #include "runtime/text.h"
 
 namespace trevlin::tree {
@@ -10,13 +10,13 @@ namespace {
 
 std::string NameOf(const Ref<host::VBProject>& project) {
   std::string name;
-  addin::Try([&] { name = project->Name(); });
+  base::Try([&] { name = project->Name(); });
   return name;
 }
 
 std::string FileNameOf(const Ref<host::VBProject>& project) {
   std::string file;
-  addin::Try([&] { file = project->FileName(); });
+  base::Try([&] { file = project->FileName(); });
   return file;
 }
 
@@ -39,7 +39,7 @@ std::string ProjectTextGet(const Ref<host::VBProject>& project) {
 
 bool IsTempProject(const Ref<host::VBProject>& project) {
   bool temp = false;
-  addin::SilentLeave([&] {
+  base::SilentLeave([&] {
     const std::string file = project->FileName();
     temp = file.size() >= 4 &&
            EqualsIgnoreCase(std::string_view(file).substr(file.size() - 4), ".tmp");

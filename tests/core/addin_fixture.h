@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "addin/doc_trevlin.h"
 #include "sim/controls/sim_document_site.h"
 #include "sim/controls/sim_tree_view.h"
 #include "sim/editor/editor.h"
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "tools/register_trevlin.h"
-#include "tree/doc_trevlin.h"
 
 namespace trevlin::testing {
 
@@ -33,8 +33,8 @@ class AddinTest : public ::testing::Test {
   void WatcherTick() { editor.clock().Advance(500); }
   void Wait(int64_t ms) { editor.clock().Advance(ms); }
 
-  const addin::mGlobal& Global() const { return server->global(); }
-  tree::docTrevlin& Doc() const { return *Global().gExplorer; }
+  const base::mGlobal& Global() const { return server->global(); }
+  addin::docTrevlin& Doc() const { return *RefCast<addin::docTrevlin>(Global().gExplorer); }
   Ref<sim::SimWindow> ToolWindow() const { return editor.ToolWindow("Qel Trevlin"); }
   sim::SimDocumentSite& Site() const {
     return *RefCast<sim::SimDocumentSite>(ToolWindow()->tool().site);

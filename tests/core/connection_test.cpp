@@ -27,7 +27,7 @@ TEST_F(AddinTest, ConnectingAddsTheMenuButtonAndAHiddenEmptyToolWindow) {
   EXPECT_TRUE(Global().gTimerForm);
   EXPECT_TRUE(Global().gToolWindow);
   EXPECT_TRUE(Global().gExplorer);
-  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500);
+  EXPECT_EQ(Global().gTimerForm->Interval(), 500);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(editor.Failures().empty());
 }
@@ -66,14 +66,14 @@ TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   Start();
   WatcherTick();
-  const Ref<tree::docTrevlin> first = Global().gExplorer;
+  const Ref<addin::docTrevlin> first = RefCast<addin::docTrevlin>(Global().gExplorer);
   editor.Disconnect("Trevlin.Connect");
   ASSERT_TRUE(editor.Connect("Trevlin.Connect"));
   ASSERT_NE(Global().gExplorer.get(), first.get()) << "a new document in a new window";
   EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
 
   WatcherTick();
-  EXPECT_TRUE(Global().gExplorer->Initialized());
+  EXPECT_TRUE(RefCast<addin::docTrevlin>(Global().gExplorer)->Initialized());
   EXPECT_TRUE(Global().gToolWindow->Visible());
   auto site =
       RefCast<sim::SimDocumentSite>(RefCast<sim::SimWindow>(Global().gToolWindow)->tool().site);

@@ -8,7 +8,7 @@ namespace trevlin::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using Sink = Ref<host::CommandBarEvents> tree::docTrevlin::*;
+using Sink = Ref<host::CommandBarEvents> commands::ContextMenuItems::*;
 
 const std::string kProject(kBudget);
 const std::string kModulesFolder = NodeKey(kBudget, {"Modules"});
@@ -32,7 +32,7 @@ struct BuiltItem {
 const std::vector<BuiltItem>& BuiltMenu() {
   constexpr int32_t button = host::msoControlButton;
   constexpr int32_t icon = host::msoButtonIconAndCaption;
-  using D = tree::docTrevlin;
+  using D = commands::ContextMenuItems;
   static const std::vector<BuiltItem> items{
       {{"View O&bject"}, button, false, "face:2558", icon, "View O&bject", &D::mnuhViewObject},
       {{"View &Code"}, button, false, "face:2553", icon, "View &Code", &D::mnuhViewCode},
@@ -81,9 +81,10 @@ std::string PathText(const std::vector<std::string_view>& path) {
 }
 
 // The item's sink is the document's, connected to that very item.
-void ExpectConnected(const tree::docTrevlin& doc, const BuiltItem& item,
+void ExpectConnected(const addin::docTrevlin& doc, const BuiltItem& item,
                      const sim::SimCommandBarControl& control) {
-  const Ref<sim::SimCommandBarEvents> sink = RefCast<sim::SimCommandBarEvents>(doc.*item.sink);
+  const Ref<sim::SimCommandBarEvents> sink =
+      RefCast<sim::SimCommandBarEvents>(doc.menu().*item.sink);
   ASSERT_TRUE(sink) << "no sink";
   EXPECT_EQ(&sink->control(), &control);
   EXPECT_TRUE(sink->handler()) << "the sink has no handler";
@@ -98,7 +99,7 @@ TEST_F(ContextMenuTest, TheMenuIsATemporaryPopupBarWithItsItemsInOrder) {
   sim::SimCommandBar& bar = Popup();
   EXPECT_EQ(bar.position(), host::msoBarPopup);
   EXPECT_TRUE(bar.temporary());
-  EXPECT_EQ(Doc().mnuPopUp.get(), static_cast<host::CommandBar*>(&bar));
+  EXPECT_EQ(Doc().menu().mnuPopUp.get(), static_cast<host::CommandBar*>(&bar));
   EXPECT_THAT(Captions(bar),
               ElementsAre("View O&bject", "View &Code", "Prop&erties...", "I&nsert", "&Import File",
                           "E&xport File", "&Remove", "&Print...", "&Hide"));
@@ -117,13 +118,14 @@ TEST_F(ContextMenuTest, TheMenuIsATemporaryPopupBarWithItsItemsInOrder) {
     EXPECT_TRUE(control->visible());
     if (item.sink != nullptr) ExpectConnected(Doc(), item, *control);
   }
-  EXPECT_FALSE(Doc().mnuhAddForm);
-  EXPECT_FALSE(Doc().mnuhAddMDIForm);
-  EXPECT_FALSE(Doc().mnuhAddUserControl);
-  EXPECT_FALSE(Doc().mnuhAddPropertyPage);
-  EXPECT_FALSE(Doc().mnuhAddUserDocument);
+  EXPECT_FALSE(Doc().menu().mnuhAddForm);
+  EXPECT_FALSE(Doc().menu().mnuhAddMDIForm);
+  EXPECT_FALSE(Doc().menu().mnuhAddUserControl);
+  EXPECT_FALSE(Doc().menu().mnuhAddPropertyPage);
+  EXPECT_FALSE(Doc().menu().mnuhAddUserDocument);
 
-  EXPECT_EQ(editor.system().Clipboard(), "face:512") << "the last face copied stays there";
+  EXPECT_EQ(editor.system().Clipboard(), "what the user copied")
+      << "the faces travel through the clipboard, and the user's text is put back";
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(editor.Failures().empty());
 }
@@ -131,7 +133,6 @@ TEST_F(ContextMenuTest, TheMenuIsATemporaryPopupBarWithItsItemsInOrder) {
 struct MissingFace {
   int32_t id;
   std::vector<std::string_view> path;
-  std::string clipboard;  // after the build
 };
 
 void PrintTo(const MissingFace& m, std::ostream* os) {
@@ -157,21 +158,19 @@ TEST_P(MissingFaceTest, TheItemIsBuiltWithoutAFaceAndNothingIsReported) {
     EXPECT_EQ(control->style(), item.style) << "the style does not depend on the face";
     EXPECT_EQ(control->tag(), item.tag);
   }
-  EXPECT_EQ(editor.system().Clipboard(), missing.clipboard);
+  EXPECT_EQ(editor.system().Clipboard(), "") << "the empty clipboard is put back";
   EXPECT_TRUE(Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachFace, MissingFaceTest,
-    ::testing::Values(MissingFace{2558, {"View O&bject"}, "face:512"},
-                      MissingFace{2553, {"View &Code"}, "face:512"},
-                      MissingFace{2578, {"Prop&erties..."}, "face:512"},
-                      MissingFace{3039, {"I&nsert", "&Module"}, "face:512"},
-                      MissingFace{2579, {"I&nsert", "&Class Module"}, "face:512"},
-                      // The clipboard is emptied before each face, so nothing is left.
-                      MissingFace{512, {"I&nsert", "&UserForm"}, ""},
-                      MissingFace{4, {"&Print..."}, "face:512"}),
-    [](const auto& tp) { return "Id" + std::to_string(tp.param.id); });
+INSTANTIATE_TEST_SUITE_P(EachFace, MissingFaceTest,
+                         ::testing::Values(MissingFace{2558, {"View O&bject"}},
+                                           MissingFace{2553, {"View &Code"}},
+                                           MissingFace{2578, {"Prop&erties..."}},
+                                           MissingFace{3039, {"I&nsert", "&Module"}},
+                                           MissingFace{2579, {"I&nsert", "&Class Module"}},
+                                           MissingFace{512, {"I&nsert", "&UserForm"}},
+                                           MissingFace{4, {"&Print..."}}),
+                         [](const auto& tp) { return "Id" + std::to_string(tp.param.id); });
 
 // A failed item leaves its field empty; the items after it are built and connected all the same.
 TEST_F(ContextMenuTest, AFailedItemLeavesTheOthersBuiltAndConnected) {
@@ -185,7 +184,7 @@ TEST_F(ContextMenuTest, AFailedItemLeavesTheOthersBuiltAndConnected) {
   ASSERT_EQ(editor.user().boxes().size(), 2u);
   EXPECT_EQ(editor.user().boxes()[1].style, host::vbOKOnly);
   EXPECT_EQ(editor.user().boxes()[1].title, "Trevlin") << "the add-in's default title";
-  EXPECT_FALSE(Doc().mnuViewObject);
+  EXPECT_FALSE(Doc().menu().mnuViewObject);
   EXPECT_THAT(Captions(Popup()),
               ElementsAre("View &Code", "Prop&erties...", "I&nsert", "&Import File", "E&xport File",
                           "&Remove", "&Print...", "&Hide"));
@@ -352,7 +351,7 @@ TEST_F(ContextMenuTest, ShowingTheMenuClearsTheRightButton) {
   ASSERT_EQ(editor.PopupsShown(), 1);
   editor.ClosePopup();
 
-  Doc().tvProject_Click();
+  Doc().contextMenu().tvProject_Click();
 
   EXPECT_EQ(editor.PopupsShown(), 1);
 }
@@ -387,7 +386,7 @@ TEST_P(NoSelectionTest, ARightClickWithNothingSelectedKeepsTheRightButtonUntilTh
       Site().UserMouseDown(host::vbLeftButton);
       break;
   }
-  Doc().tvProject_Click();
+  Doc().contextMenu().tvProject_Click();
 
   EXPECT_EQ(editor.PopupsShown(), GetParam() == Between::kNoPress ? 1 : 0);
 }
@@ -411,17 +410,17 @@ INSTANTIATE_TEST_SUITE_P(Presses, NoSelectionTest,
 // built again for the new document, whose tree the items then act on.
 TEST_F(ContextMenuTest, ReconnectingBuildsTheItemsAgainForTheNewDocument) {
   Open({"excel-budget"});
-  const Ref<tree::docTrevlin> first = Global().gExplorer;
+  const Ref<addin::docTrevlin> first = RefCast<addin::docTrevlin>(Global().gExplorer);
   editor.Disconnect("Trevlin.Connect");
   ASSERT_TRUE(editor.Connect("Trevlin.Connect"));
   WatcherTick();
-  tree::docTrevlin& second = *Global().gExplorer;
+  addin::docTrevlin& second = *RefCast<addin::docTrevlin>(Global().gExplorer);
   ASSERT_NE(first.get(), &second);
 
   int32_t bars = 0;
   for (const auto& bar : editor.model().commandBars().list()) bars += bar->name() == "TrevlinPopUp";
   EXPECT_EQ(bars, 1);
-  EXPECT_EQ(second.mnuPopUp.get(), static_cast<host::CommandBar*>(&Popup()));
+  EXPECT_EQ(second.menu().mnuPopUp.get(), static_cast<host::CommandBar*>(&Popup()));
   EXPECT_EQ(Captions(Popup()).size(), 9u);
   EXPECT_EQ(Captions(*Item({"I&nsert"}).menu()).size(), 3u);
   for (const BuiltItem& item : BuiltMenu()) {

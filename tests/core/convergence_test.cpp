@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/doc_trevlin.h"
 #include "sim/controls/sim_document_site.h"
 #include "sim/controls/sim_tree_view.h"
 #include "sim/editor/code_module.h"
@@ -22,7 +23,6 @@
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "tools/register_trevlin.h"
-#include "tree/doc_trevlin.h"
 
 namespace trevlin::testing {
 namespace {
@@ -95,7 +95,9 @@ class World {
     editor.Start();
     editor.clock().Advance(500);
   }
-  tree::docTrevlin& Doc() const { return *server_->global().gExplorer; }
+  addin::docTrevlin& Doc() const {
+    return *RefCast<addin::docTrevlin>(server_->global().gExplorer);
+  }
   sim::SimTreeView& Tree() const {
     Ref<sim::SimWindow> window = editor.ToolWindow("Qel Trevlin");
     return *RefCast<sim::SimDocumentSite>(window->tool().site)->tree_view();

@@ -1,11 +1,11 @@
 // The error report's message, its box, and the handling classes that lead to it.
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 
 #include <gtest/gtest.h>
 
 #include "sim/editor/editor.h"
 
-namespace trevlin::addin {
+namespace trevlin::base {
 namespace {
 
 TEST(ErrorReport, MessageHasTheLineOnlyWhenThereIsOne) {
@@ -102,4 +102,4 @@ TEST(ErrorReport, SilentHelpersCatchOnlyTheRuntimeError) {
 }
 
 }  // namespace
-}  // namespace trevlin::addin
+}  // namespace trevlin::base

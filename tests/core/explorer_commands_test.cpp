@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExplorerCommandsTest, PropertiesWithNoNodeSelectedDoesNothing) {
   Open({"excel-budget"});
   ASSERT_EQ(Tree().selected(), nullptr);
-  Doc().mnuhProperties_Click();
+  Doc().commands().mnuhProperties_Click();
   EXPECT_THAT(editor.CommandLog(), IsEmpty());
 }
 
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The five handlers that no item is connected to insert the other kinds the same way.
 struct UnconnectedCase {
   std::string name;
-  void (tree::docTrevlin::*handler)();
+  void (commands::ExplorerCommands::*handler)();
   std::string command;
   int32_t type;
   std::string component;
@@ -247,7 +247,7 @@ TEST_P(UnconnectedInsertTest, TheHandlerInsertsItsKindIntoTheSelectedNodesProjec
   Open({"excel-budget", "word-letters"});
   Click(kLettersModules);
 
-  (Doc().*c.handler)();
+  (Doc().commands().*c.handler)();
 
   EXPECT_THAT(editor.CommandLog(), ElementsAre(c.command));
   const Ref<sim::SimComponent> added = Component("LetterMacros", c.component);
@@ -258,26 +258,26 @@ TEST_P(UnconnectedInsertTest, TheHandlerInsertsItsKindIntoTheSelectedNodesProjec
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnconnectedInsertTest,
-    ::testing::Values(UnconnectedCase{"Form", &tree::docTrevlin::mnuhAddForm_Click,
-                                      "Insert Form: Form1", host::vbext_ct_VBForm, "Form1"},
-                      UnconnectedCase{"MDIForm", &tree::docTrevlin::mnuhAddMDIForm_Click,
-                                      "Insert MDI Form: MDIForm1", host::vbext_ct_VBMDIForm,
-                                      "MDIForm1"},
-                      UnconnectedCase{"UserControl", &tree::docTrevlin::mnuhAddUserControl_Click,
-                                      "Insert User Control: UserControl1",
-                                      host::vbext_ct_UserControl, "UserControl1"},
-                      UnconnectedCase{"PropertyPage", &tree::docTrevlin::mnuhAddPropertyPage_Click,
-                                      "Insert Property Page: PropertyPage1",
-                                      host::vbext_ct_PropPage, "PropertyPage1"},
-                      UnconnectedCase{"UserDocument", &tree::docTrevlin::mnuhAddUserDocument_Click,
-                                      "Insert User Document: UserDocument1",
-                                      host::vbext_ct_DocObject, "UserDocument1"}),
+    ::testing::Values(
+        UnconnectedCase{"Form", &commands::ExplorerCommands::mnuhAddForm_Click,
+                        "Insert Form: Form1", host::vbext_ct_VBForm, "Form1"},
+        UnconnectedCase{"MDIForm", &commands::ExplorerCommands::mnuhAddMDIForm_Click,
+                        "Insert MDI Form: MDIForm1", host::vbext_ct_VBMDIForm, "MDIForm1"},
+        UnconnectedCase{"UserControl", &commands::ExplorerCommands::mnuhAddUserControl_Click,
+                        "Insert User Control: UserControl1", host::vbext_ct_UserControl,
+                        "UserControl1"},
+        UnconnectedCase{"PropertyPage", &commands::ExplorerCommands::mnuhAddPropertyPage_Click,
+                        "Insert Property Page: PropertyPage1", host::vbext_ct_PropPage,
+                        "PropertyPage1"},
+        UnconnectedCase{"UserDocument", &commands::ExplorerCommands::mnuhAddUserDocument_Click,
+                        "Insert User Document: UserDocument1", host::vbext_ct_DocObject,
+                        "UserDocument1"}),
     [](const auto& tp) { return tp.param.name; });
 
 TEST_F(ExplorerCommandsTest, InsertWithNoNodeSelectedEndsQuietly) {
   Open({"excel-budget"});
   ASSERT_EQ(Tree().selected(), nullptr);
-  Doc().mnuhAddModule_Click();
+  Doc().commands().mnuhAddModule_Click();
   EXPECT_THAT(editor.CommandLog(), IsEmpty());
   EXPECT_TRUE(Boxes().empty());
 }
@@ -322,7 +322,7 @@ TEST_P(NoRemoveTest, RemoveIsDisabledAndRemovesNothing) {
   EXPECT_FALSE(Popup().controls().list()[6]->enabled());
 
   editor.ClickPopupItem({c.caption});
-  Doc().mnuhRemove_Click();
+  Doc().commands().mnuhRemove_Click();
 
   EXPECT_THAT(editor.CommandLog(), IsEmpty());
   EXPECT_TRUE(Boxes().empty());
@@ -344,7 +344,7 @@ TEST_F(ExplorerCommandsTest, RemoveFindsNoEditorCommandUnderAnotherComponentsCap
   editor.ClosePopup();
   Click(kModBudget);
 
-  Doc().mnuhRemove_Click();
+  Doc().commands().mnuhRemove_Click();
 
   EXPECT_THAT(editor.CommandLog(), IsEmpty());
   EXPECT_TRUE(Boxes().empty());

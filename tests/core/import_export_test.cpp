@@ -385,7 +385,7 @@ TEST_P(ExportFolderTest, TheTemporaryFolderIsMadeInTheChosenFilesFolder) {
   editor.SelectComponent(editor.AddComponent(project, host::vbext_ct_StdModule, "Module1"));
   const auto system = std::make_shared<WindowsPaths>();
   system->answers.push_back(Single(GetParam().chosen));
-  addin::mGlobal g;
+  base::mGlobal g;
   g.system = Ref<host::System>(system);
   g.gVBE = editor.VBE();
 

@@ -35,7 +35,7 @@ class NavigationTest : public SyncTest {
     Ref<sim::SimWindow> window = editor.ActiveWindow();
     return window ? window->caption() : std::string("(nothing)");
   }
-  int32_t TrackingInterval() const { return Doc().Timer1->Interval(); }
+  int32_t TrackingInterval() const { return Doc().state().Timer1->Interval(); }
 };
 
 // How the user goes to the selected node.
@@ -80,7 +80,7 @@ TEST_P(ProcedureNavigationTest, PutsTheCaretAtColumnOneOfTheDeclarationLine) {
 
   EXPECT_EQ(Caret(c.component), Point(c.line, 1)) << State();
   EXPECT_EQ(ActiveWindow(), std::string(c.component) + " (Code)");
-  EXPECT_EQ(TrackingInterval(), tree::docTrevlin::kTrackingInterval);
+  EXPECT_EQ(TrackingInterval(), tree::ExplorerState::kTrackingInterval);
   EXPECT_TRUE(Boxes().empty());
 
   // The caret now sits in the node's procedure: the next tick leaves the tree as it is.
@@ -119,7 +119,7 @@ TEST_F(NavigationTest, OnAComponentItsCodePaneOpensAndTheSelectionFollowsTheEdit
   EXPECT_EQ(ActiveProject(), "LetterMacros");
   EXPECT_EQ(Selected(), Key(kLetters, "modLetters")) << State();
   EXPECT_EQ(Caret("modReport"), Point(20, 3));
-  EXPECT_EQ(TrackingInterval(), tree::docTrevlin::kTrackingInterval);
+  EXPECT_EQ(TrackingInterval(), tree::ExplorerState::kTrackingInterval);
 }
 
 TEST_F(NavigationTest, WhenTheEditorNamesNoSelectedComponentTheProjectNodeIsSelected) {
@@ -154,7 +154,7 @@ TEST_P(ProjectNavigationTest, MakesTheNodesProjectActive) {
   EXPECT_EQ(ActiveProject(), "LetterMacros");
   EXPECT_EQ(ActiveWindow(), "Qel Trevlin");
   EXPECT_EQ(editor.model().windows().size(), windows);
-  EXPECT_EQ(TrackingInterval(), tree::docTrevlin::kTrackingInterval);
+  EXPECT_EQ(TrackingInterval(), tree::ExplorerState::kTrackingInterval);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, ProjectNavigationTest,
@@ -185,7 +185,7 @@ TEST_F(NavigationTest, AProjectNodeWhoseProjectIsGoneMakesNoProjectActive) {
   Tree().UserDoubleClick(Key(kLetters));
 
   EXPECT_EQ(ActiveProject(), "(nothing)") << "the lookup's nothing is assigned unchanged";
-  EXPECT_EQ(TrackingInterval(), tree::docTrevlin::kTrackingInterval);
+  EXPECT_EQ(TrackingInterval(), tree::ExplorerState::kTrackingInterval);
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(NavigationTest, KeysOtherThanEnterDoNothing) {
   editor.SetCaret(Budget("modReport"), 40, 2);
   InTheTree();
   Tree().UserClick(Key(kBudget, "modReport", "AddExpense"));
-  Doc().Timer1->SetInterval(0);
+  Doc().state().Timer1->SetInterval(0);
   const std::vector<std::string> commands = editor.CommandLog();
 
   for (int32_t keyCode : {8, 9, 27, 32, 37, 38, 39, 40, 46, 93, 112}) {
@@ -215,7 +215,7 @@ TEST_F(NavigationTest, AProcedureDeletedBeforeTheDoubleClickOpensThePaneAndTrack
   // AddExpense with its comment and the blank above it.
   editor.EditLines(Budget("modReport"), 18, 16, "");
   editor.SetCaret(Budget("modReport"), 25, 2);
-  Doc().Timer1->SetInterval(0);
+  Doc().state().Timer1->SetInterval(0);
 
   Tree().UserDoubleClick(Key(kBudget, "modReport", "AddExpense"));
 
@@ -231,7 +231,7 @@ TEST_F(NavigationTest, AProcedureDeletedBeforeTheDoubleClickOpensThePaneAndTrack
 TEST_F(NavigationTest, AFailingMoveStillRestartsTheTrackingTimer) {
   ListProcedures("modReport");
   InTheTree();
-  Doc().Timer1->SetInterval(0);
+  Doc().state().Timer1->SetInterval(0);
   editor.faults().Arm("CodePane", "Show", 5, sim::FaultInjector::kAlways);
 
   Tree().UserDoubleClick(Key(kBudget, "modReport", "AddExpense"));
@@ -326,8 +326,8 @@ TEST_F(NavigationTest, APlaceholderNodeDisablesEveryButton) {
   Tree().UserClick(Key(kBudget, "MSForms"));
   Site().toolbar()->Find("View Code")->SetEnabled(true);
 
-  Doc().tvProject_NodeClick(Doc().tvProject->Nodes()->Item(Key(kBudget, "modReport") +
-                                                           std::string(tree::kPlaceholderSuffix)));
+  Doc().navigation().tvProject_NodeClick(Doc().state().tvProject->Nodes()->Item(
+      Key(kBudget, "modReport") + std::string(tree::kPlaceholderSuffix)));
 
   EXPECT_EQ(Toolbar(),
             "View Code (disabled)\nView Object (disabled)\nAdd Procedure (disabled)\n"

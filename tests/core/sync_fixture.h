@@ -42,7 +42,7 @@ class SyncTest : public AddinTest {
     StopWatcher();
   }
 
-  void StopWatcher() { Global().gTimerForm->Timer1->SetInterval(0); }
+  void StopWatcher() { Global().gTimerForm->SetInterval(0); }
 
   // Lets 100 ms pass: exactly one tracking tick.
   void Tick() {
@@ -79,7 +79,7 @@ class SyncTest : public AddinTest {
   }
   bool Has(std::string_view key) const { return Tree().Find(key) != nullptr; }
 
-  host::WindowHandle TreeWindow() const { return Doc().tvProject->hWnd(); }
+  host::WindowHandle TreeWindow() const { return Doc().state().tvProject->hWnd(); }
   int32_t Repaints() const { return editor.system().RepaintCount(TreeWindow()); }
   bool RedrawSuspended() const { return editor.system().RedrawSuspended(TreeWindow()); }
 

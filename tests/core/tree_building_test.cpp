@@ -237,7 +237,7 @@ TEST_F(TreeBuildingTest, InitializeBuildsOnlyWhenThereIsSomethingNewToShow) {
   Doc().Initialize();
   EXPECT_TRUE(Doc().Initialized());
   EXPECT_EQ(Builds(), 1);
-  EXPECT_EQ(Doc().Timer1->Interval(), 100) << "the build starts tracking";
+  EXPECT_EQ(Doc().state().Timer1->Interval(), 100) << "the build starts tracking";
   EXPECT_EQ(editor.system().screen().pointer(), host::vbArrow);
   Doc().Initialize(true);
   EXPECT_EQ(Builds(), 1) << "the same projects: no rebuild";
@@ -263,7 +263,10 @@ TEST_F(TreeBuildingTest, IndentationFollowsTheScreensTwipsPerPixel) {
     local.system().screen().SetTwipsPerPixelX(c.twips);
     local.Start();
     local.clock().Advance(500);
-    EXPECT_EQ(addin->global().gExplorer->tvProject->Indentation(), c.indentation) << c.twips;
+    EXPECT_EQ(
+        RefCast<addin::docTrevlin>(addin->global().gExplorer)->state().tvProject->Indentation(),
+        c.indentation)
+        << c.twips;
   }
 }
 
@@ -287,7 +290,7 @@ TEST_F(TreeBuildingTest, AFailedBuildIsReportedAndGivesBackThePointerAndTheWatch
             std::vector<std::string>{
                 "Tree.docTrevlin.Initialize(30) -> 5: Invalid procedure call or argument"});
   EXPECT_EQ(editor.system().screen().pointer(), host::vbArrow);
-  EXPECT_EQ(Global().gTimerForm->Timer1->Interval(), 500);
+  EXPECT_EQ(Global().gTimerForm->Interval(), 500);
   EXPECT_FALSE(Doc().Initialized());
 }
 
@@ -331,14 +334,14 @@ TEST_F(TreeBuildingTest, ShowAndHideStartAndStopTrackingOnceBuilt) {
   Start();
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
   EXPECT_TRUE(Doc().OnceOpened());
-  EXPECT_EQ(Doc().Timer1->Interval(), 0) << "shown before the build: no tracking yet";
+  EXPECT_EQ(Doc().state().Timer1->Interval(), 0) << "shown before the build: no tracking yet";
   WatcherTick();
-  EXPECT_EQ(Doc().Timer1->Interval(), 100);
+  EXPECT_EQ(Doc().state().Timer1->Interval(), 100);
   editor.UserClose(ToolWindow());
-  EXPECT_EQ(Doc().Timer1->Interval(), 0);
+  EXPECT_EQ(Doc().state().Timer1->Interval(), 0);
   EXPECT_TRUE(Doc().OnceOpened());
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
-  EXPECT_EQ(Doc().Timer1->Interval(), 100);
+  EXPECT_EQ(Doc().state().Timer1->Interval(), 100);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(WatcherTest, EachFailingStepOfTheTickHasItsOwnOutcome) {
     local.Start();
     local.faults().Arm(c.type, c.member, c.number, 1);
     local.clock().Advance(500);
-    const addin::mGlobal& g = addin->global();
+    const base::mGlobal& g = addin->global();
     SCOPED_TRACE(std::string(c.type) + "." + std::string(c.member));
     EXPECT_EQ(g.gstrActiveFile, c.marker);
     EXPECT_EQ(g.gstrHostName, c.host);

@@ -20,7 +20,7 @@
 #include "runtime/error.h"
 #include "runtime/ref.h"
 
-namespace trevlin::addin {
+namespace trevlin::base {
 
 // The title of the error report's box.
 inline constexpr std::string_view kReportTitle = "Trevlin";
@@ -128,4 +128,4 @@ void HostEntry(F&& body) {
   }
 }
 
-}  // namespace trevlin::addin
+}  // namespace trevlin::base

@@ -1,46 +1,47 @@
 // The full build of the tree, the test for a changed set of projects, and single projects.
-#include <cmath>
+#include "tree/explorer_tree.h"
 
-#include "addin/error_handling.h"
-#include "addin/frm_timer.h"
+#include <cmath>
+#include <vector>
+
+#include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/doc_trevlin.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::tree {
 
-using addin::Holds;
-using addin::ReportingScope;
-using addin::SilentLeave;
-using addin::Try;
+using base::Holds;
+using base::ReportingScope;
+using base::SilentLeave;
+using base::Try;
 
 // Reporting; leaves at the first failure, except that a project whose node cannot be added
 // (line 80) is skipped silently.
-void docTrevlin::Initialize(bool fForce) {
-  addin::mGlobal& g = *g_;
+void ExplorerTree::Initialize(bool fForce) {
+  base::mGlobal& g = g_;
   ReportingScope proc(*g.system, "docTrevlin.Initialize", ReportingScope::After::kLeave);
   int32_t watcherInterval = 0;
   bool building = false;
   const bool built = proc.Run([&] {
     proc.SetLine(10);
-    watcherInterval = g.gTimerForm->Timer1->Interval();
+    watcherInterval = g.gTimerForm->Interval();
     if (g.gVBE->VBProjects()->Count() == 0) return;
-    if (!fForce && mfInitialized) return;
+    if (!fForce && state_.mfInitialized) return;
     if (!VBProjectsChanged()) return;
     building = true;
-    g.gTimerForm->Timer1->SetInterval(0);
+    g.gTimerForm->SetInterval(0);
     g.system->Screen()->SetMousePointer(host::vbHourglass);
 
     proc.SetLine(20);
-    mcolProjects = std::make_unique<ProjectCollection>();
+    state_.mcolProjects = std::make_unique<ProjectCollection>();
     proc.SetLine(30);
-    tvProject->Nodes()->Clear();
+    state_.tvProject->Nodes()->Clear();
     proc.SetLine(42);
     const auto twips = static_cast<int32_t>(std::nearbyint(g.system->Screen()->TwipsPerPixelX()));
-    tvProject->SetIndentation(static_cast<float>(twips / 19));
+    state_.tvProject->SetIndentation(static_cast<float>(twips / 19));
     proc.SetLine(44);
-    tvProject->SetImageList(ilIcons);
+    state_.tvProject->SetImageList(state_.ilIcons);
 
     proc.SetLine(50);
     for (const Ref<host::VBProject>& project : g.gVBE->VBProjects()->Items()) {
@@ -59,33 +60,33 @@ void docTrevlin::Initialize(bool fForce) {
 
     proc.SetLine(110);
     g.system->Screen()->SetMousePointer(host::vbArrow);
-    mfInitialized = true;
-    Timer1->SetInterval(kTrackingInterval);
-    g.gTimerForm->Timer1->SetInterval(watcherInterval);
+    state_.mfInitialized = true;
+    state_.Timer1->SetInterval(ExplorerState::kTrackingInterval);
+    g.gTimerForm->SetInterval(watcherInterval);
   });
   // A failed build gives back the pointer and the watcher, so the tree still follows the editor.
   if (!built && building) {
     Try([&] { g.system->Screen()->SetMousePointer(host::vbArrow); });
-    Try([&] { g.gTimerForm->Timer1->SetInterval(watcherInterval); });
+    Try([&] { g.gTimerForm->SetInterval(watcherInterval); });
   }
 }
 
 // A bold root node keyed by the project key, tagged "Project".
-Ref<host::Node> docTrevlin::AddProjectNode(const Ref<host::VBProject>& project,
-                                           const std::string& key) {
-  Ref<host::Node> node =
-      tvProject->Nodes()->Add(nullptr, host::tvwLast, key, ProjectTextGet(project), kImageProject);
+Ref<host::Node> ExplorerTree::AddProjectNode(const Ref<host::VBProject>& project,
+                                             const std::string& key) {
+  Ref<host::Node> node = state_.tvProject->Nodes()->Add(nullptr, host::tvwLast, key,
+                                                        ProjectTextGet(project), kImageProject);
   node->SetTag(kTagProject);
   node->SetBold(true);
   return node;
 }
 
 // Silent continue: each of its tests that fails is skipped and the next one runs.
-bool docTrevlin::VBProjectsChanged() {
-  if (!mcolProjects) return true;
-  const ProjectCollection& snapshot = *mcolProjects;
+bool ExplorerTree::VBProjectsChanged() {
+  if (!state_.mcolProjects) return true;
+  const ProjectCollection& snapshot = *state_.mcolProjects;
   std::vector<Ref<host::VBProject>> projects;
-  Try([&] { projects = g_->gVBE->VBProjects()->Items(); });
+  Try([&] { projects = g_.gVBE->VBProjects()->Items(); });
 
   int32_t shown = 0;
   const bool counted = Try([&] {
@@ -114,15 +115,15 @@ bool docTrevlin::VBProjectsChanged() {
 }
 
 // Reporting; goes on with the next statement. A name already in a collection is not reported.
-void docTrevlin::ProjectToTreeView(const Ref<host::VBProject>& project) {
-  ReportingScope proc(*g_->system, "docTrevlin.ProjectToTreeView", ReportingScope::After::kGoOn);
+void ExplorerTree::ProjectToTreeView(const Ref<host::VBProject>& project) {
+  ReportingScope proc(*g_.system, "docTrevlin.ProjectToTreeView", ReportingScope::After::kGoOn);
   Ref<clsProject> entry;
   proc.At(10, [&] { entry = MakeRef<clsProject>(); });
   proc.At(20, [&] { entry->Name = ProjectKeyGet(project); });
   std::vector<Ref<host::VBComponent>> components;
   proc.At(30, [&] { components = project->VBComponents()->Items(); });
   for (const Ref<host::VBComponent>& component : components) {
-    proc.At(40, [&] { NodeVBComponentAdd(project, component); });
+    proc.At(40, [&] { folders_.NodeVBComponentAdd(project, component); });
     proc.At(50,
             [&] {
               const std::string name = component->Name();
@@ -130,42 +131,37 @@ void docTrevlin::ProjectToTreeView(const Ref<host::VBProject>& project) {
             },
             {err::kDuplicateKey});
   }
-  proc.At(60, [&] { Snapshot().Add(entry, entry->Name); }, {err::kDuplicateKey});
-  proc.At(100, [&] { SortingOn(project); });
+  proc.At(60, [&] { state_.Snapshot().Add(entry, entry->Name); }, {err::kDuplicateKey});
+  proc.At(100, [&] { folders_.SortingOn(project); });
 }
 
 // Silent leave, keeping what was done.
-void docTrevlin::VBProjectAdd(const Ref<host::VBProject>& rVBProject) {
+void ExplorerTree::VBProjectAdd(const Ref<host::VBProject>& rVBProject) {
   if (IsTempProject(rVBProject)) return;
   SilentLeave([&] {
-    tvProject->SetSorted(false);
+    state_.tvProject->SetSorted(false);
     const std::string key = ProjectKeyGet(rVBProject);
     Ref<host::Node> node = AddProjectNode(rVBProject, key);
-    tvProject->SetSorted(true);
+    state_.tvProject->SetSorted(true);
     node->SetExpanded(true);
     Ref<clsProject> entry = MakeRef<clsProject>();
     entry->Name = key;
     for (const Ref<host::VBComponent>& component : rVBProject->VBComponents()->Items()) {
       const std::string name = component->Name();
       entry->VBComponents.Add(name, name);
-      NodeVBComponentAdd(rVBProject, component);
+      folders_.NodeVBComponentAdd(rVBProject, component);
     }
-    Snapshot().Add(entry, entry->Name);
+    state_.Snapshot().Add(entry, entry->Name);
   });
 }
 
 // Silent leave.
-void docTrevlin::VBProjectRemove(const std::string& strVBProjectName) {
+void ExplorerTree::VBProjectRemove(const std::string& strVBProjectName) {
   SilentLeave([&] {
-    Ref<host::Nodes> nodes = tvProject->Nodes();
+    Ref<host::Nodes> nodes = state_.tvProject->Nodes();
     nodes->Remove(nodes->Item(strVBProjectName)->Index());
-    Snapshot().Remove(strVBProjectName);
+    state_.Snapshot().Remove(strVBProjectName);
   });
-}
-
-ProjectCollection& docTrevlin::Snapshot() {
-  if (!mcolProjects) Raise(err::kObjectNotSet);
-  return *mcolProjects;
 }
 
 }  // namespace trevlin::tree

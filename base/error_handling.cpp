@@ -1,9 +1,9 @@
 // The error report's message and box.
-#include "addin/error_handling.h"
+#include "base/error_handling.h"
 
 #include <algorithm>
 
-namespace trevlin::addin {
+namespace trevlin::base {
 
 std::string ErrorMessage(const Error& error, int32_t line, std::string_view procedure) {
   std::string text = error.source;
@@ -34,4 +34,4 @@ void ReportingScope::Fail(const Error& error, std::initializer_list<int32_t> sil
   if (after_ == After::kLeave) left_ = true;
 }
 
-}  // namespace trevlin::addin
+}  // namespace trevlin::base

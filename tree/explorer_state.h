@@ -1,0 +1,38 @@
+// What the tool window's collaborators share: the document's controls, the snapshot of what the
+// tree shows, and the flags that pass between the build, tracking, navigation and commands. The
+// document owns it; each collaborator holds a reference.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/host.h"
+#include "tree/cls_project.h"
+
+namespace trevlin::tree {
+
+struct ExplorerState {
+  // The tracking timer's interval while the window is shown and the tree built.
+  static constexpr int32_t kTrackingInterval = 100;
+
+  Ref<host::TreeView> tvProject;
+  Ref<host::Toolbar> tbView;
+  Ref<host::ImageList> ilIcons;
+  Ref<host::Timer> Timer1;
+
+  // Set once a full build has run to its end.
+  bool mfInitialized = false;
+  // The snapshot; nothing before the first build.
+  std::unique_ptr<ProjectCollection> mcolProjects;
+  // Set by the print command for the double-click it runs: a component's code pane is then shown
+  // and activated.
+  bool mfPrint = false;
+
+  // The snapshot, or error 91 while there is none yet.
+  ProjectCollection& Snapshot() {
+    if (!mcolProjects) Raise(err::kObjectNotSet);
+    return *mcolProjects;
+  }
+};
+
+}  // namespace trevlin::tree
