@@ -16,6 +16,11 @@ bool IsComponentType(int32_t type);
 // Raises 5 for a number that is no component type. The file has no code.
 ComponentFile NewComponentFile(int32_t type, std::string_view name);
 
+// A component read without the lines that precede its attributes in a file (a module of an Office
+// document) takes the header its type's export writes. A form's designer is not read, so its
+// header names no .frx and it has none.
+void GiveExportHeader(ComponentFile& component);
+
 // "Module" for Module1, "Class" for Class1 and so on.
 std::string_view NameBase(int32_t type);
 
