@@ -3,6 +3,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <optional>
 #else
 #include <iconv.h>
 
@@ -43,23 +45,51 @@ DecodedText CheckedUtf8(std::string_view bytes) {
 
 #ifdef _WIN32
 
+// The UTF-16 of bytes that are whole characters of the code page; nothing when they are not.
+std::optional<std::wstring> StrictDecode(std::string_view bytes, uint32_t code_page) {
+  const int size = static_cast<int>(bytes.size());
+  const int units =
+      MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  if (units == 0) {
+    if (GetLastError() != ERROR_NO_UNICODE_TRANSLATION) Unsupported(code_page);
+    return std::nullopt;
+  }
+  std::wstring wide(static_cast<size_t>(units), L'\0');
+  MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), units);
+  return wide;
+}
+
+std::string WideToUtf8(const std::wstring& wide) {
+  return Utf16LeToUtf8(
+      std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)));
+}
+
 DecodedText SystemDecode(std::string_view bytes, uint32_t code_page) {
   DecodedText text;
   if (bytes.empty()) return text;
-  const int size = static_cast<int>(bytes.size());
-  int units = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-  DWORD flags = MB_ERR_INVALID_CHARS;
-  if (units == 0) {
-    if (GetLastError() != ERROR_NO_UNICODE_TRANSLATION) Unsupported(code_page);
-    text.lossy = true;
-    flags = 0;
-    units = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
-    if (units == 0) Unsupported(code_page);
+  if (const std::optional<std::wstring> wide = StrictDecode(bytes, code_page)) {
+    text.utf8 = WideToUtf8(*wide);
+    return text;
   }
-  std::wstring wide(static_cast<size_t>(units), L'\0');
-  MultiByteToWideChar(code_page, flags, bytes.data(), size, wide.data(), units);
-  text.utf8 = Utf16LeToUtf8(
-      std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)));
+  // Character by character, so that what the code page does not define becomes U+FFFD as on
+  // iconv's path, not the code page's own default character.
+  text.lossy = true;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t taken = 0;
+    for (const size_t length : {1, 2, 4}) {
+      if (at + length > bytes.size()) break;
+      if (const auto wide = StrictDecode(bytes.substr(at, length), code_page)) {
+        text.utf8 += WideToUtf8(*wide);
+        taken = length;
+        break;
+      }
+    }
+    if (taken == 0) {
+      text.utf8 += kReplacement;
+      taken = 1;
+    }
+    at += taken;
+  }
   return text;
 }
 
