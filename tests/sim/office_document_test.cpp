@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "host/vb_component.h"
@@ -299,6 +300,44 @@ TEST(OfficeDocumentTest, AMissingFileRaisesTheFileError) {
     EXPECT_EQ(e.error().number, 53);
     EXPECT_THAT(e.error().description, HasSubstr("gone.xlsm"));
   }
+}
+
+}  // namespace
+}  // namespace trevlin::sim
+
+namespace trevlin::sim {
+namespace {
+
+// Bytes changed at random all through a document: every one reads, with or without problems,
+// or fails with the one error naming the file; none crashes or hangs.
+TEST(OfficeDocumentTest, RandomDamageReadsOrFailsCleanly) {
+  // The binary document as it is; the project of the package damaged inside the zip, whose
+  // CRC-32 would otherwise catch every change first.
+  const std::string documents[] = {test::BinaryDocument(BudgetProject()),
+                                   test::VbaProjectBin(BudgetProject())};
+  const char* names[] = {"damaged.xls", "damaged.xlsm"};
+  TempFolder folder;
+  int failed = 0, read = 0;
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    std::mt19937 random(seed);
+    std::string bytes = documents[seed % 2];
+    for (int i = 0, changes = 1 + static_cast<int>(random() % 8); i < changes; ++i) {
+      bytes[random() % bytes.size()] = static_cast<char>(random());
+    }
+    if (seed % 2 == 1) bytes = test::ZipBytes({{"xl/vbaProject.bin", bytes}});
+    const std::filesystem::path path = folder.Write(names[seed % 2], bytes);
+    try {
+      ReadOfficeDocument(path);
+      ++read;
+    } catch (const RuntimeError& e) {
+      ++failed;
+      EXPECT_EQ(e.error().number, 321) << seed << ": " << e.error().description;
+      EXPECT_THAT(e.error().description, HasSubstr(names[seed % 2])) << seed;
+    }
+  }
+  // Both outcomes occur, so the damage reaches the structures and also misses them.
+  EXPECT_GT(failed, 0);
+  EXPECT_GT(read, 0);
 }
 
 }  // namespace
