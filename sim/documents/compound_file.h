@@ -22,6 +22,13 @@ class CompoundFile {
   };
   static constexpr uint32_t kNoEntry = 0xFFFFFFFF;
   static constexpr uint32_t kRoot = 0;
+  // The FAT's marks ([MS-CFB] 2.1) and the sizes a version 3 file uses.
+  static constexpr uint32_t kFatSector = 0xFFFFFFFD;
+  static constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
+  static constexpr uint32_t kFreeSector = 0xFFFFFFFF;
+  static constexpr uint32_t kMiniStreamCutoff = 4096;
+  static constexpr uint32_t kMiniSectorSize = 64;
+  static constexpr std::string_view kSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
   // True when the bytes open with the compound file's signature.
   static bool HasSignature(std::string_view bytes);

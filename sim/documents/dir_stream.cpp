@@ -35,13 +35,6 @@ struct Record {
   std::string_view data;
 };
 
-std::string Hex4(uint16_t id) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text = "0x";
-  for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(id >> shift) & 0xF];
-  return text;
-}
-
 class RecordReader {
  public:
   explicit RecordReader(std::string_view bytes) : reader_(bytes, "the dir stream") {}
@@ -56,7 +49,7 @@ class RecordReader {
     // PROJECTVERSION's size field is a reserved 4 that does not count its 6 bytes.
     const size_t length = record.id == kVersion ? 6 : size;
     if (length > reader_.remaining()) {
-      FailFormat("the dir stream's record " + Hex4(record.id) + " at byte " +
+      FailFormat("the dir stream's record " + HexNumber(record.id, 4) + " at byte " +
                  std::to_string(record.at) + " declares " + std::to_string(size) +
                  " bytes, past the end of the stream (" + std::to_string(reader_.remaining()) +
                  " bytes left)");

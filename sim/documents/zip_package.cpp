@@ -13,12 +13,7 @@
 namespace trevlin::sim {
 namespace {
 
-constexpr uint32_t kLocalHeader = 0x04034B50;
-constexpr uint32_t kCentralHeader = 0x02014B50;
-constexpr uint32_t kEndOfDirectory = 0x06054B50;
 constexpr size_t kEndRecordSize = 22;
-constexpr uint16_t kStored = 0;
-constexpr uint16_t kDeflated = 8;
 
 std::string Inflate(std::string_view data, const ZipPackage::Part& part) {
   std::string out(part.size, '\0');

@@ -22,6 +22,13 @@ class ZipPackage {
     uint32_t local_offset = 0;
   };
 
+  // The records' signatures, and the two methods read.
+  static constexpr uint32_t kLocalHeader = 0x04034B50;
+  static constexpr uint32_t kCentralHeader = 0x02014B50;
+  static constexpr uint32_t kEndOfDirectory = 0x06054B50;
+  static constexpr uint16_t kStored = 0;
+  static constexpr uint16_t kDeflated = 8;
+
   // True when the bytes open with a zip file's first local header.
   static bool HasSignature(std::string_view bytes);
 
