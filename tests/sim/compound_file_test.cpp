@@ -41,6 +41,36 @@ TEST(CompoundFileTest, ReadsStorageAndStreamsBothInSectorsAndInTheMiniStream) {
   EXPECT_FALSE(file.Child(CompoundFile::kRoot, "missing"));
 }
 
+TEST(CompoundFileTest, ReadsVersion4AndAFatListedThroughTheDifat) {
+  const CompoundFile version4(
+      test::CompoundFileBytes({{"VBA/dir", std::string(9000, 'd')}, {"small", "tiny"}}, 4));
+  EXPECT_EQ(
+      version4.ReadStream(*version4.Child(*version4.Child(CompoundFile::kRoot, "VBA"), "dir")),
+      std::string(9000, 'd'));
+  EXPECT_EQ(version4.ReadStream(*version4.Child(CompoundFile::kRoot, "small")), "tiny");
+
+  // 8 MB in 512-byte sectors needs 129 FAT sectors: 20 of them are found through the DIFAT.
+  std::string big(8 << 20, '\0');
+  for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i / 4096);
+  const std::string bytes = test::CompoundFileBytes({{"big", big}});
+  ASSERT_GT(LoadU32(bytes, 0x48), 0u) << "no DIFAT sector written";
+  const CompoundFile file(bytes);
+  EXPECT_EQ(file.ReadStream(*file.Child(CompoundFile::kRoot, "big")), big);
+
+  // The DIFAT's chain pointing at itself is a cycle, not a hang.
+  std::string cycle = bytes;
+  const uint32_t difat = LoadU32(bytes, 0x44);
+  SetU32(cycle, (difat + 1) * 512 + 508, difat);
+  SetU32(cycle, 0x2C, LoadU32(bytes, 0x2C) + 200);
+  try {
+    const CompoundFile broken(cycle);
+    ADD_FAILURE() << "opened";
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("the DIFAT's chain is broken"), std::string::npos)
+        << e.what();
+  }
+}
+
 TEST(CompoundFileTest, BrokenFilesFailNamingWhatIsWrong) {
   const std::string good = Sample();
   const auto with = [&](auto change) {
