@@ -1,6 +1,7 @@
 // The decompression algorithm of [MS-OVBA] 2.4.1.3.1 to 2.4.1.3.5, with bounds on every read.
 #include "sim/documents/vba_compression.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "sim/documents/byte_reader.h"
@@ -28,6 +29,8 @@ std::string DecompressContainer(std::string_view container, std::string_view wha
     Fail(what, 0, "no compressed container (its signature byte is not 0x01)");
   }
   std::string out;
+  // Source code compresses to about a third; a guess, never a bound.
+  out.reserve(std::min(limit, container.size() * 3));
   size_t pos = 1;
   while (pos < container.size()) {
     const size_t chunk_start = pos;
@@ -65,9 +68,15 @@ std::string DecompressContainer(std::string_view container, std::string_view wha
         if (done + length > kChunkSize) {
           Fail(what, pos, "a chunk that decompresses past 4096 bytes");
         }
-        // Byte by byte: a copy may overlap the bytes it is making.
-        const size_t source = out.size() - offset;
-        for (size_t i = 0; i < length; ++i) out.push_back(out[source + i]);
+        // In runs of at most `offset` bytes, so a copy that overlaps the bytes it is making
+        // repeats them; reserved first, so the source stays where it is.
+        out.reserve(out.size() + length);
+        for (size_t from = out.size() - offset, left = length; left > 0;) {
+          const size_t run = std::min(left, out.size() - from);
+          out.append(out.data() + from, run);
+          from += run;
+          left -= run;
+        }
         pos += 2;
       }
     }
