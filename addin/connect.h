@@ -34,6 +34,7 @@ class Connect : public host::AddinConnection {
 
   std::shared_ptr<base::mGlobal> g_;
   std::weak_ptr<TrevlinServer> server_;
+  Ref<host::AddIn> addInInst_;
 };
 
 }  // namespace trevlin::addin

@@ -72,37 +72,37 @@ void docTrevlin::CreateControls() {
 // Every handler is an entry from the host: nothing but the runtime error leaves it.
 void docTrevlin::InstallEvents() {
   host::DocumentEvents events;
-  events.Initialize = [this] { HostEntry([this] { UserDocument_Initialize(); }); };
-  events.Resize = [this] { HostEntry([this] { UserDocument_Resize(); }); };
-  events.Show = [this] { HostEntry([this] { UserDocument_Show(); }); };
-  events.Hide = [this] { HostEntry([this] { UserDocument_Hide(); }); };
-  events.Click = [this] { HostEntry([this] { contextMenu_.ClearRightButton(); }); };
+  events.Initialize = [this] { HostEntry(*g_, "docTrevlin.UserDocument_Initialize", [this] { UserDocument_Initialize(); }); };
+  events.Resize = [this] { HostEntry(*g_, "docTrevlin.UserDocument_Resize", [this] { UserDocument_Resize(); }); };
+  events.Show = [this] { HostEntry(*g_, "docTrevlin.UserDocument_Show", [this] { UserDocument_Show(); }); };
+  events.Hide = [this] { HostEntry(*g_, "docTrevlin.UserDocument_Hide", [this] { UserDocument_Hide(); }); };
+  events.Click = [this] { HostEntry(*g_, "docTrevlin.UserDocument_Click", [this] { contextMenu_.ClearRightButton(); }); };
   events.MouseDown = [this](int32_t, int32_t, float, float) {
-    HostEntry([this] { contextMenu_.ClearRightButton(); });
+    HostEntry(*g_, "docTrevlin.UserDocument_MouseDown", [this] { contextMenu_.ClearRightButton(); });
   };
   site_->SetEvents(std::move(events));
 
   host::TreeViewEvents tree;
   tree.Expand = [this](const Ref<host::Node>& node) {
-    HostEntry([this, &node] { procedures_.tvProject_Expand(node); });
+    HostEntry(*g_, "docTrevlin.tvProject_Expand", [this, &node] { procedures_.tvProject_Expand(node); });
   };
   tree.NodeClick = [this](const Ref<host::Node>& node) {
-    HostEntry([this, &node] { navigation_.tvProject_NodeClick(node); });
+    HostEntry(*g_, "docTrevlin.tvProject_NodeClick", [this, &node] { navigation_.tvProject_NodeClick(node); });
   };
-  tree.DblClick = [this] { HostEntry([this] { navigation_.tvProject_DblClick(); }); };
+  tree.DblClick = [this] { HostEntry(*g_, "docTrevlin.tvProject_DblClick", [this] { navigation_.tvProject_DblClick(); }); };
   tree.MouseDown = [this](int32_t button, int32_t, float, float) {
-    HostEntry([this, button] { contextMenu_.tvProject_MouseDown(button); });
+    HostEntry(*g_, "docTrevlin.tvProject_MouseDown", [this, button] { contextMenu_.tvProject_MouseDown(button); });
   };
   tree.MouseUp = [](int32_t, int32_t, float, float) {};
-  tree.Click = [this] { HostEntry([this] { contextMenu_.tvProject_Click(); }); };
+  tree.Click = [this] { HostEntry(*g_, "docTrevlin.tvProject_Click", [this] { contextMenu_.tvProject_Click(); }); };
   tree.KeyUp = [this](int32_t keyCode, int32_t shift) {
-    HostEntry([this, keyCode, shift] { navigation_.tvProject_KeyUp(keyCode, shift); });
+    HostEntry(*g_, "docTrevlin.tvProject_KeyUp", [this, keyCode, shift] { navigation_.tvProject_KeyUp(keyCode, shift); });
   };
   state_.tvProject->SetEvents(std::move(tree));
   state_.tbView->OnButtonClick([this](const Ref<host::ToolbarButton>& button) {
-    HostEntry([this, &button] { commands_.tbView_ButtonClick(button); });
+    HostEntry(*g_, "docTrevlin.tbView_ButtonClick", [this, &button] { commands_.tbView_ButtonClick(button); });
   });
-  state_.Timer1->OnTimer([this] { HostEntry([this] { tracking_.Timer1_Timer(); }); });
+  state_.Timer1->OnTimer([this] { HostEntry(*g_, "docTrevlin.Timer1_Timer", [this] { tracking_.Timer1_Timer(); }); });
 }
 
 // Not handled.

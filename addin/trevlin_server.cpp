@@ -26,7 +26,7 @@ Ref<Object> TrevlinServer::CreateDocument(std::string_view progId,
                                           const Ref<host::DocumentSite>& site) {
   if (!EqualsIgnoreCase(progId, host::kDocumentProgId)) Raise(err::kCannotCreateObject);
   Ref<docTrevlin> document;
-  base::HostEntry([&] { document = MakeRef<docTrevlin>(g_, site); });
+  base::FactoryEntry([&] { document = MakeRef<docTrevlin>(g_, site); });
   std::erase_if(documents_, [](const std::weak_ptr<docTrevlin>& made) { return made.expired(); });
   documents_.push_back(document.Shared());
   return document;

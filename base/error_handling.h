@@ -1,37 +1,31 @@
-// The four handling classes every procedure of the add-in follows, and the one error report.
+// The four handling classes every procedure of the add-in follows.
 //
-//   reporting         ReportingScope: numbered statements; a failure shows ReportError with the
+//   reporting         ReportingScope: numbered statements; a failure is reported with the
 //                     procedure text and the line, then the procedure leaves or goes on.
 //   silent leave      SilentLeave(body): the first failure ends the body, nothing shown.
 //   silent continue   Try(statement) per statement: a failure is ignored and the next runs;
 //                     Holds(condition): a condition whose failure counts as holding.
 //   not handled       plain code: a failure goes to the caller.
 //
-// The helpers catch the runtime error only; HostEntry, at every entry from the host, catches
-// everything else as well.
+// The helpers catch the runtime error only. HostEntry, at every entry from the host, catches
+// everything: what the procedures leave unhandled is reported there, and nothing reaches the host.
+// Reports follow ErrorReports' rules (base/error_reports.h).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 
-#include "host/system.h"
+#include "base/error_reports.h"
+#include "base/m_global.h"
 #include "runtime/error.h"
 #include "runtime/ref.h"
 
 namespace trevlin::base {
-
-// The title of the error report's box.
-inline constexpr std::string_view kReportTitle = "Trevlin";
-
-// The message of the report: source "." procedure ["(" line ")"] " -> " number ": " description.
-std::string ErrorMessage(const Error& error, int32_t line, std::string_view procedure);
-
-// basErrorHandle.ReportError: one modal box, warning icon, OK, title "Trevlin"; writes nothing
-// anywhere else. A box that cannot be shown is dropped: the report has no failure of its own.
-void ReportError(host::System& system, const Error& error, int32_t line,
-                 std::string_view procedure);
 
 // Silent continue: runs one statement, ignoring its failure. Returns whether it succeeded.
 template <class F>
@@ -54,21 +48,34 @@ bool Holds(F&& condition) {
   }
 }
 
-// Silent leave: the first failure ends the body. Returns whether it ran to its end.
+// Silent leave: the first failure ends the body. Returns whether it ran to its end. The failure
+// is kept as the reason a later report of the same action may name.
 template <class F>
 bool SilentLeave(F&& body) {
-  return Try(static_cast<F&&>(body));
+  try {
+    body();
+    return true;
+  } catch (const RuntimeError& e) {
+    HostAction::Swallowed(e.error());
+    return false;
+  }
 }
 
 // A reporting procedure. Statements run through At(line, ...): a failure is reported with that
 // line unless its number is one the procedure lets pass silently. Leave() procedures stop at
-// the first failure; GoOn() procedures run the next statement.
+// the first failure; GoOn() procedures run the next statement. A procedure that ends without a
+// reported failure lets its next failure be shown again.
 class ReportingScope {
  public:
   enum class After { kLeave, kGoOn };
 
-  ReportingScope(host::System& system, std::string_view procedure, After after)
-      : system_(system), procedure_(procedure), after_(after) {}
+  ReportingScope(mGlobal& global, std::string_view procedure, After after)
+      : global_(global), procedure_(procedure), after_(after) {}
+  ~ReportingScope() {
+    if (!failed_) global_.reports.Succeeded(procedure_);
+  }
+  ReportingScope(const ReportingScope&) = delete;
+  ReportingScope& operator=(const ReportingScope&) = delete;
 
   // Runs one numbered statement. Returns false when it failed (reported or not); after a failure
   // in a kLeave procedure every later statement is skipped.
@@ -103,28 +110,74 @@ class ReportingScope {
   bool left() const { return left_; }
 
  private:
-  void Fail(const Error& error, std::initializer_list<int32_t> silentNumbers);
+  void Fail(const Error& error, std::initializer_list<int32_t> silentNumbers) {
+    const bool silent =
+        std::find(silentNumbers.begin(), silentNumbers.end(), error.number) != silentNumbers.end();
+    if (!silent) {
+      failed_ = true;
+      if (global_.system) global_.reports.Report(*global_.system, error, line_, procedure_);
+    }
+    if (after_ == After::kLeave) left_ = true;
+  }
 
-  host::System& system_;
+  mGlobal& global_;
   std::string procedure_;
   After after_;
   int32_t line_ = 0;
   bool left_ = false;
+  bool failed_ = false;
 };
 
-// Runs an entry from the host (an event, a tick, a notification). A runtime error goes back to
-// the host as the host's own error; any other C++ exception becomes one, so nothing else ever
-// crosses into the editor.
+// Any exception as the runtime error that stands for it.
+inline Error ErrorOfException(std::exception_ptr exception) {
+  try {
+    std::rethrow_exception(std::move(exception));
+  } catch (const RuntimeError& e) {
+    return e.error();
+  } catch (const std::bad_alloc&) {
+    return Error{err::kOutOfMemory, std::string(kRuntimeSource),
+                 std::string(StandardDescription(err::kOutOfMemory))};
+  } catch (const std::exception& e) {
+    return Error{err::kUnspecified, std::string(kRuntimeSource), e.what()};
+  } catch (...) {
+    return Error{err::kUnspecified, std::string(kRuntimeSource), "Unexpected failure"};
+  }
+}
+
+// The key under which an entry from the host remembers what it reported.
+inline std::string EntryKey(std::string_view procedure) {
+  return "entry " + std::string(procedure);
+}
+
+// Runs an entry from the host (an event, a tick, a notification) as one action: whatever its
+// procedures leave unhandled is reported with the entry's procedure text, and nothing, of any
+// kind, goes back to the host.
 template <class F>
-void HostEntry(F&& body) {
+void HostEntry(mGlobal& global, std::string_view procedure, F&& body) noexcept {
+  HostAction action;
   try {
     body();
-  } catch (const RuntimeError&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw RuntimeError(Error{err::kUnspecified, std::string(kRuntimeSource), e.what()});
+    global.reports.Succeeded(EntryKey(procedure));
   } catch (...) {
-    throw RuntimeError(Error{err::kUnspecified, std::string(kRuntimeSource), "Unexpected failure"});
+    try {
+      if (global.system) {
+        global.reports.Report(*global.system, ErrorOfException(std::current_exception()), 0,
+                              procedure, EntryKey(procedure));
+      }
+    } catch (...) {
+      // Reporting itself ran out of memory: there is nothing left to tell the user with.
+    }
+  }
+}
+
+// Runs a factory the host calls (a class created by ProgID): a runtime error goes back to the
+// host as its own error, any other exception as the runtime error that stands for it.
+template <class F>
+void FactoryEntry(F&& body) {
+  try {
+    body();
+  } catch (...) {
+    throw RuntimeError(ErrorOfException(std::current_exception()));
   }
 }
 

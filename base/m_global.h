@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/error_reports.h"
 #include "host/host.h"
 
 namespace trevlin::base {
@@ -38,6 +39,8 @@ struct mGlobal {
   Ref<Explorer> gExplorer;
   std::string gstrHostName;
   std::string gstrActiveFile;
+  // Which failures have been shown, so that a repeating one is shown once.
+  ErrorReports reports;
 
   // Drops every reference, which breaks the cycles between the globals and their owners.
   void Release() {

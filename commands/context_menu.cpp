@@ -23,14 +23,16 @@ namespace {
 
 constexpr std::string_view kPopUpName = "TrevlinPopUp";
 
-// One statement of PopUpMenuCreate: a failure shows the procedure's own box, and the caller
-// goes on with the next statement.
+// One statement of PopUpMenuCreate: a failure shows the procedure's own box (when the rules of
+// the error reports let it), and the caller goes on with the next statement.
 void CreateStatement(base::mGlobal& g, int32_t line, const std::function<void()>& statement) {
   try {
     statement();
   } catch (const RuntimeError& e) {
+    const std::optional<Error> shown = g.reports.Admit("docTrevlin.PopUpMenuCreate", e.error());
+    if (!shown) return;
     base::Try([&] {
-      g.system->MsgBox("PopUpMenuCreate: " + e.error().description + "\r\n" + std::to_string(line),
+      g.system->MsgBox("PopUpMenuCreate: " + shown->description + "\r\n" + std::to_string(line),
                        host::vbOKOnly, "");
     });
   }
@@ -104,32 +106,34 @@ void ContextMenu::PopUpMenuCreate() {
 // connection is a statement of its own, so an item that failed leaves only its own sink empty.
 void ContextMenu::PopUpMenuConnect() {
   auto connect = [&](Ref<host::CommandBarEvents>& sink, const Ref<host::CommandBarControl>& item,
-                     void (ExplorerCommands::*handler)()) {
+                     void (ExplorerCommands::*handler)(), std::string_view procedure) {
     CreateStatement(g_, 130, [&] {
       sink = g_.gVBE->Events()->CommandBarEvents(item);
+      base::mGlobal* g = &g_;
       ExplorerCommands* commands = &commands_;
-      sink->OnClick([commands, handler](const Ref<host::CommandBarControl>&, bool&, bool&) {
-        base::HostEntry([commands, handler] { (commands->*handler)(); });
-      });
+      sink->OnClick(
+          [g, commands, handler, procedure](const Ref<host::CommandBarControl>&, bool&, bool&) {
+            base::HostEntry(*g, procedure, [commands, handler] { (commands->*handler)(); });
+          });
     });
   };
-  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click);
-  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click);
-  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click);
-  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click);
-  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click);
-  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click);
-  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click);
-  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click);
-  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click);
+  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click, "docTrevlin.mnuhViewObject_Click");
+  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click, "docTrevlin.mnuhViewCode_Click");
+  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click, "docTrevlin.mnuhProperties_Click");
+  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click, "docTrevlin.mnuhRemove_Click");
+  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click, "docTrevlin.mnuhImport_Click");
+  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click, "docTrevlin.mnuhExport_Click");
+  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click, "docTrevlin.mnuhPrint_Click");
+  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click, "docTrevlin.mnuhHide_Click");
+  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click, "docTrevlin.mnuhAddModule_Click");
   connect(items_.mnuhAddClassModule, items_.mnuAddClassModule,
-          &ExplorerCommands::mnuhAddClassModule_Click);
-  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click);
+          &ExplorerCommands::mnuhAddClassModule_Click, "docTrevlin.mnuhAddClassModule_Click");
+  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click, "docTrevlin.mnuhAddUserForm_Click");
 }
 
 // Reporting; goes on with the next statement.
 void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
-  ReportingScope proc(*g_.system, "docTrevlin.PopUpMenuCustomize", ReportingScope::After::kGoOn);
+  ReportingScope proc(g_, "docTrevlin.PopUpMenuCustomize", ReportingScope::After::kGoOn);
   proc.At(10, [&] {
     items_.mnuViewObject->SetEnabled(state_.tbView->Buttons("View Object")->Enabled());
   });

@@ -1,6 +1,7 @@
 // Import and export of component files, and the two menu commands that run them.
 #include "commands/import_export.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,11 @@ void ReplaceAll(host::System& system, const std::string& scratch, char separator
 }
 
 // The editor writes into a fresh folder beside the target; its files then replace the old ones
-// together, a form's .frx with the .frm.
-void ExportReplacing(host::System& system, const Ref<host::VBComponent>& component,
-                     const std::string& target) {
+// together, a form's .frx with the .frm. The folder is removed afterwards: when that fails, an
+// export that failed says so in its error, and one that worked returns the removal's error.
+std::optional<Error> ExportReplacing(host::System& system,
+                                     const Ref<host::VBComponent>& component,
+                                     const std::string& target) {
   const auto [folder, name] = SplitPath(target);
   const char separator = SeparatorOf(target);
   const std::string scratch = system.CreateTemporaryDirectory(folder);
@@ -125,18 +128,28 @@ void ExportReplacing(host::System& system, const Ref<host::VBComponent>& compone
     if (system.FileExists(writtenFrx)) replacements.push_back({writtenFrx, FrxOf(target)});
     replacements.push_back({written, target});
     ReplaceAll(system, scratch, separator, replacements);
-  } catch (const RuntimeError&) {
-    base::Try([&] { system.RemoveDirectory(scratch); });
-    throw;
+  } catch (const RuntimeError& e) {
+    if (base::Try([&] { system.RemoveDirectory(scratch); })) throw;
+    Error error = e.error();
+    error.description += " (the temporary folder " + scratch + " stays, with what it holds)";
+    throw RuntimeError(std::move(error));
   }
-  base::Try([&] { system.RemoveDirectory(scratch); });
+  try {
+    system.RemoveDirectory(scratch);
+  } catch (const RuntimeError& e) {
+    Error error = e.error();
+    error.description = "The file was exported, but its temporary folder " + scratch +
+                        " could not be removed: " + error.description;
+    return error;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 // Reporting; leaves with false at the first failure.
 bool ImportFile(base::mGlobal& g) {
-  ReportingScope proc(*g.system, "mGlobal.ImportFile", ReportingScope::After::kLeave);
+  ReportingScope proc(g, "mGlobal.ImportFile", ReportingScope::After::kLeave);
   bool imported = false;
   proc.Run([&] {
     proc.SetLine(10);
@@ -163,7 +176,7 @@ bool ImportFile(base::mGlobal& g) {
 
 // Reporting: the export and its result are line 20, every earlier step line 0.
 bool ExportFile(base::mGlobal& g) {
-  ReportingScope proc(*g.system, "mGlobal.ExportFile", ReportingScope::After::kLeave);
+  ReportingScope proc(g, "mGlobal.ExportFile", ReportingScope::After::kLeave);
   bool exported = false;
   proc.Run([&] {
     ComDlg dialog(*g.system);
@@ -180,8 +193,9 @@ bool ExportFile(base::mGlobal& g) {
     const std::string file = dialog.FileName();
     if (file.empty()) return;
     proc.SetLine(20);
-    ExportReplacing(*g.system, component, file);
+    const std::optional<Error> leftover = ExportReplacing(*g.system, component, file);
     exported = true;
+    if (leftover) throw RuntimeError(*leftover);
   });
   return exported;
 }

@@ -6,8 +6,12 @@
 packages_for() {
   case $1 in
     default | asan) echo cmake g++ libgtest-dev libgmock-dev zlib1g-dev ;;
-    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 ;;
-    mingw32) echo cmake googletest g++-mingw-w64-i686-posix libz-mingw-w64-dev wine32:i386 ;;
+    # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
+    # stdole2.tlb; libz-mingw-w64-dev is zlib for the Windows builds.
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev \
+      libz-mingw-w64-dev wine64 ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev \
+      libz-mingw-w64-dev wine32:i386 ;;
   esac
 }
 

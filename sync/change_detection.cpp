@@ -8,6 +8,8 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
+#include "tree/half_made.h"
+#include "tree/node_lookup.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::sync {
@@ -24,11 +26,13 @@ using NameSet = std::unordered_set<std::string_view, IgnoreCaseHash, IgnoreCaseE
 
 }  // namespace
 
-// Silent continue. A removed project goes before an added one, records in the order they were
-// added, the editor's projects in its order. Each open project's key is computed once per call.
+// Silent continue. A node left half-made goes first; then a removed project goes before an added
+// one, records in the order they were added, the editor's projects in its order. Each open
+// project's key is computed once per call.
 void ChangeDetection::VBProjectsCorrespondence() {
   ProjectCollection* snapshot = state_.mcolProjects.get();
   if (!snapshot) return;
+  if (tree::RemoveOneHalfMade(state_)) return;
   std::vector<Ref<host::VBProject>> projects;
   // Without the list of open projects every record counts as matched: nothing is removed.
   const bool listed = Try([&] { projects = g_.gVBE->VBProjects()->Items(); });
@@ -66,8 +70,8 @@ void ChangeDetection::VBProjectsCorrespondence() {
   VBComponentsCorrespondence();
 }
 
-// Silent continue. Only the active project's components are compared; an added component goes
-// before a removed one.
+// Silent continue. The active project's components are compared, and when they match, those of
+// the first project recorded as incomplete.
 void ChangeDetection::VBComponentsCorrespondence() {
   Ref<host::VBProject> project;
   bool eligible = false;
@@ -75,36 +79,54 @@ void ChangeDetection::VBComponentsCorrespondence() {
     project = g_.gVBE->ActiveVBProject();
     eligible = IsShownProject(project);
   });
-  if (!eligible) return;
-  const std::string projectKey = ProjectKeyGet(project);
+  if (eligible && ComponentsCorrespondence(project, ProjectKeyGet(project))) return;
+
+  for (const Ref<clsProject>& entry : state_.Snapshot()) {
+    if (!entry->Incomplete) continue;
+    const std::string key = entry->Name;
+    if (Ref<host::VBProject> incomplete = tree::VBProjectGet(g_.gVBE, key)) {
+      ComponentsCorrespondence(incomplete, key);
+    }
+    return;
+  }
+}
+
+// Silent continue. An added component goes before a removed one; true when one was. A recorded
+// project found complete loses its mark.
+bool ChangeDetection::ComponentsCorrespondence(const Ref<host::VBProject>& project,
+                                               const std::string& projectKey) {
   clsProject* record = nullptr;
   Try([&] { record = state_.Snapshot().Item(projectKey).get(); });
 
   std::vector<Ref<host::VBComponent>> components;
-  if (!Try([&] { components = project->VBComponents()->Items(); })) return;
+  if (!Try([&] { components = project->VBComponents()->Items(); })) return false;
   std::vector<std::string> names(components.size());
   for (std::size_t i = 0; i < components.size(); ++i) {
     const bool named = Try([&] { names[i] = components[i]->Name(); });
     if (!named || !record || !record->VBComponents.Contains(names[i])) {
       folders_.VBComponentAdd(components[i]);
-      return;
+      return true;
     }
   }
 
-  if (!record) return;
+  if (!record) return false;
   // Every editor name is recorded and the editor's names are distinct: with as many records as
   // names, every recorded name is present.
-  if (record->VBComponents.Count() == static_cast<int32_t>(names.size())) return;
-  // Every name of the editor's components is known here, so the removed ones are found without
-  // asking the editor for each recorded name again.
-  NameSet present(names.begin(), names.end(), names.size());
-  for (const std::string& name : record->VBComponents) {
-    if (!present.contains(name)) {
-      const std::string removed = name;
-      folders_.VBComponentRemove(projectKey, removed);
-      return;
+  if (record->VBComponents.Count() != static_cast<int32_t>(names.size())) {
+    // Every name of the editor's components is known here, so the removed ones are found without
+    // asking the editor for each recorded name again.
+    NameSet present(names.begin(), names.end(), names.size());
+    for (const std::string& name : record->VBComponents) {
+      if (!present.contains(name)) {
+        const std::string removed = name;
+        folders_.VBComponentRemove(projectKey, removed);
+        return true;
+      }
     }
   }
+  // Nothing to add or remove: a project marked incomplete is whole once its folders are sorted.
+  if (record->Incomplete && folders_.SortingOn(project)) record->Incomplete = false;
+  return false;
 }
 
 }  // namespace trevlin::sync

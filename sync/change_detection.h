@@ -2,6 +2,8 @@
 // active project's components) and the snapshot of what the tree shows.
 #pragma once
 
+#include <string>
+
 #include "base/m_global.h"
 #include "tree/component_folders.h"
 #include "tree/explorer_state.h"
@@ -20,6 +22,7 @@ class ChangeDetection {
 
  private:
   void VBComponentsCorrespondence();
+  bool ComponentsCorrespondence(const Ref<host::VBProject>& project, const std::string& projectKey);
 
   base::mGlobal& g_;
   tree::ExplorerState& state_;

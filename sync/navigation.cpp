@@ -17,7 +17,7 @@ using tree::ExplorerState;
 
 // Reporting without line numbers; leaves at the first failure.
 void Navigation::tvProject_NodeClick(const Ref<host::Node>& Node) {
-  ReportingScope proc(*g_.system, "docTrevlin.tvProject_NodeClick", ReportingScope::After::kLeave);
+  ReportingScope proc(g_, "docTrevlin.tvProject_NodeClick", ReportingScope::After::kLeave);
   proc.Run([&] {
     Ref<host::ToolbarButton> viewCode = state_.tbView->Buttons("View Code");
     Ref<host::ToolbarButton> viewObject = state_.tbView->Buttons("View Object");
@@ -41,7 +41,7 @@ void Navigation::tvProject_NodeClick(const Ref<host::Node>& Node) {
 
 // Stops tracking while it moves the editor; always restarts it and clears mfPrint.
 void Navigation::tvProject_DblClick() {
-  state_.Timer1->SetInterval(0);
+  Try([&] { state_.Timer1->SetInterval(0); });
   Try([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
     if (!node) return;
@@ -55,7 +55,7 @@ void Navigation::tvProject_DblClick() {
     }
   });
   state_.mfPrint = false;
-  state_.Timer1->SetInterval(ExplorerState::kTrackingInterval);
+  Try([&] { state_.Timer1->SetInterval(ExplorerState::kTrackingInterval); });
 }
 
 // Not handled: Enter goes to the node on release; other keys do nothing.

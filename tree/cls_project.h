@@ -14,6 +14,9 @@ class clsProject : public Object {
   std::string Name;
   // The names of the components the tree shows, each its own key; lookups ignore case.
   Collection<std::string> VBComponents;
+  // Some component of the project may be missing from the tree (adding its node failed): change
+  // detection compares the project's components until none is.
+  bool Incomplete = false;
 };
 
 // The snapshot: one entry per project with a node, keyed by project key, in the order added.

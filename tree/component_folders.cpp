@@ -1,11 +1,14 @@
 // Which folder and image a component gets, where a new folder goes, and single components.
 #include "tree/component_folders.h"
 
+#include "tree/half_made.h"
+
 #include "base/error_handling.h"
 #include "runtime/text.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
+#include <algorithm>
 #include <array>
 
 namespace trevlin::tree {
@@ -95,16 +98,14 @@ bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject
       default:
         break;
     }
-    if (!folder.empty()) {
-      NodeVBComponentAdd_2(projectNode, JoinKey(projectKey, folder), folder, componentKey,
-                           rVBComponent, image);
-    }
-    done = true;
+    done = folder.empty() || NodeVBComponentAdd_2(projectNode, JoinKey(projectKey, folder), folder,
+                                                  componentKey, rVBComponent, image);
   });
   return done;
 }
 
-// Silent leave, but finding or creating the folder is silent continue.
+// Silent leave, but finding or creating the folder is silent continue. True when the component
+// has its whole node: a node that could not be finished is taken away again.
 bool ComponentFolders::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
                                             const std::string& folderKey,
                                             const std::string& folderText,
@@ -112,14 +113,22 @@ bool ComponentFolders::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
                                             const Ref<host::VBComponent>& component,
                                             std::string componentImage) {
   if (componentImage.empty()) componentImage = folderText;
+  // A folder left half-made takes no component until it is gone.
+  if (std::find(state_.halfMade.begin(), state_.halfMade.end(), folderKey) !=
+      state_.halfMade.end()) {
+    return false;
+  }
   Ref<host::Node> folderNode;
   if (!Try([&] { folderNode = state_.tvProject->Nodes()->Item(folderKey); })) {
     folderNode = FolderNodeAdd(projectNode, folderKey, folderText);
   }
-  return SilentLeave([&] {
+  if (!folderNode) return false;
+  bool added = false;
+  const bool whole = SilentLeave([&] {
     folderNode->SetSorted(false);
     Ref<host::Node> node = state_.tvProject->Nodes()->Add(folderNode, host::tvwChild, componentKey,
                                                           component->Name(), componentImage);
+    added = true;
     node->SetTag(kTagComponent);
     if (component->CodeModule()->CountOfLines() > 0) {
       state_.tvProject->Nodes()->Add(node, host::tvwChild,
@@ -127,10 +136,13 @@ bool ComponentFolders::NodeVBComponentAdd_2(const Ref<host::Node>& projectNode,
                                      kImageCodeItem);
     }
   });
+  if (!whole && added) RemoveHalfMade(state_, componentKey);
+  return whole;
 }
 
 // Silent continue: each action is tried in turn. The folders keep a fixed order: the host's
-// folder first, then MSForms, Modules and Class Modules, the others appended.
+// folder first, then MSForms, Modules and Class Modules, the others appended. A folder that
+// could not be put in its place or given its open image or tag is taken away again: nothing.
 Ref<host::Node> ComponentFolders::FolderNodeAdd(const Ref<host::Node>& projectNode,
                                                 const std::string& folderKey,
                                                 const std::string& folderText) {
@@ -174,30 +186,41 @@ Ref<host::Node> ComponentFolders::FolderNodeAdd(const Ref<host::Node>& projectNo
     }
   });
   if (!positioned) Try([&] { folder = last(); });
-  Try([&] { folder->SetExpandedImage(kImageFolderOpen); });
-  Try([&] { folder->SetTag(kTagFolder); });
-  return folder;
+  if (!folder) return nullptr;
+  const bool finished = positioned && Try([&] { folder->SetExpandedImage(kImageFolderOpen); }) &&
+                        Try([&] { folder->SetTag(kTagFolder); });
+  if (finished) return folder;
+  RemoveHalfMade(state_, folderKey);
+  return nullptr;
 }
 
-// Silent continue: sorts the components of every folder of the project.
-void ComponentFolders::SortingOn(const Ref<host::VBProject>& project) {
+// Silent continue: sorts the components of every folder of the project. True when every folder
+// was sorted.
+bool ComponentFolders::SortingOn(const Ref<host::VBProject>& project) {
   Ref<host::Node> folder;
-  if (!Try([&] { folder = state_.tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); }))
-    return;
-  while (folder) {
-    Try([&] { folder->SetSorted(true); });
-    if (!Try([&] { folder = folder->Next(); })) return;
+  if (!Try([&] { folder = state_.tvProject->Nodes()->Item(ProjectKeyGet(project))->Child(); })) {
+    return false;
   }
+  bool sorted = true;
+  while (folder) {
+    sorted = Try([&] { folder->SetSorted(true); }) && sorted;
+    if (!Try([&] { folder = folder->Next(); })) return false;
+  }
+  return sorted;
 }
 
-// Silent leave. The name joins the snapshot even when the component got no node.
+// Silent leave. The name joins the snapshot once the component has its node (or is of a type
+// that gets none), so a component that did not get one is tried again.
 void ComponentFolders::VBComponentAdd(const Ref<host::VBComponent>& rVBComponent) {
   SilentLeave([&] {
     Ref<host::VBProject> project = rVBComponent->Collection()->Parent();
-    NodeVBComponentAdd(project, rVBComponent);
-    SortingOn(project);
+    const bool shown = NodeVBComponentAdd(project, rVBComponent);
+    const bool sorted = SortingOn(project);
+    clsProject& record = *state_.Snapshot().Item(ProjectKeyGet(project));
+    if (!sorted) record.Incomplete = true;
+    if (!shown) return;
     const std::string name = rVBComponent->Name();
-    state_.Snapshot().Item(ProjectKeyGet(project))->VBComponents.Add(name, name);
+    record.VBComponents.Add(name, name);
   });
 }
 

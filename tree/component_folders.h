@@ -18,8 +18,9 @@ class ComponentFolders {
   // that gets no node.
   bool NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject,
                           const Ref<host::VBComponent>& rVBComponent);
-  // Silent continue: sorts the components of every folder of the project.
-  void SortingOn(const Ref<host::VBProject>& project);
+  // Silent continue: sorts the components of every folder of the project; false when a folder
+  // may be left unsorted.
+  bool SortingOn(const Ref<host::VBProject>& project);
   // Silent leave: a component the editor added, into the tree and the snapshot.
   void VBComponentAdd(const Ref<host::VBComponent>& rVBComponent);
   // Silent leave: a component the editor removed, out of the tree and the snapshot.

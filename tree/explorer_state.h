@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "tree/cls_project.h"
@@ -27,6 +29,9 @@ struct ExplorerState {
   // Set by the print command for the double-click it runs: a component's code pane is then shown
   // and activated.
   bool mfPrint = false;
+  // Keys of nodes left half-made that could not be taken away at once; change detection removes
+  // them, one a tick, before anything else.
+  std::vector<std::string> halfMade;
 
   // The snapshot, or error 91 while there is none yet.
   ProjectCollection& Snapshot() {

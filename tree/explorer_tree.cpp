@@ -1,5 +1,6 @@
 // The full build of the tree, the test for a changed set of projects, and single projects.
 #include "tree/explorer_tree.h"
+#include "tree/half_made.h"
 
 #include <cmath>
 #include <vector>
@@ -17,10 +18,11 @@ using base::SilentLeave;
 using base::Try;
 
 // Reporting; leaves at the first failure, except that a project whose node cannot be added
-// (line 80) is skipped silently.
+// (line 80) is skipped silently. A build that ends early leaves no snapshot and no file marker,
+// so the watcher's next tick builds again.
 void ExplorerTree::Initialize(bool fForce) {
   base::mGlobal& g = g_;
-  ReportingScope proc(*g.system, "docTrevlin.Initialize", ReportingScope::After::kLeave);
+  ReportingScope proc(g, "docTrevlin.Initialize", ReportingScope::After::kLeave);
   int32_t watcherInterval = 0;
   bool building = false;
   const bool built = proc.Run([&] {
@@ -37,6 +39,7 @@ void ExplorerTree::Initialize(bool fForce) {
     state_.mcolProjects = std::make_unique<ProjectCollection>();
     proc.SetLine(30);
     state_.tvProject->Nodes()->Clear();
+    state_.halfMade.clear();
     proc.SetLine(42);
     const auto twips = static_cast<int32_t>(std::nearbyint(g.system->Screen()->TwipsPerPixelX()));
     state_.tvProject->SetIndentation(static_cast<float>(twips / 19));
@@ -64,20 +67,29 @@ void ExplorerTree::Initialize(bool fForce) {
     state_.Timer1->SetInterval(ExplorerState::kTrackingInterval);
     g.gTimerForm->SetInterval(watcherInterval);
   });
+  if (built) return;
   // A failed build gives back the pointer and the watcher, so the tree still follows the editor.
-  if (!built && building) {
+  if (building) {
     Try([&] { g.system->Screen()->SetMousePointer(host::vbArrow); });
     Try([&] { g.gTimerForm->SetInterval(watcherInterval); });
+    state_.mcolProjects.reset();
   }
+  g.gstrActiveFile.clear();
 }
 
-// A bold root node keyed by the project key, tagged "Project".
+// A bold root node keyed by the project key, tagged "Project". A node that cannot be finished is
+// taken away again before the failure goes on, so the next attempt starts afresh.
 Ref<host::Node> ExplorerTree::AddProjectNode(const Ref<host::VBProject>& project,
                                              const std::string& key) {
   Ref<host::Node> node = state_.tvProject->Nodes()->Add(nullptr, host::tvwLast, key,
                                                         ProjectTextGet(project), kImageProject);
-  node->SetTag(kTagProject);
-  node->SetBold(true);
+  try {
+    node->SetTag(kTagProject);
+    node->SetBold(true);
+  } catch (const RuntimeError&) {
+    RemoveHalfMade(state_, key);
+    throw;
+  }
   return node;
 }
 
@@ -115,15 +127,23 @@ bool ExplorerTree::VBProjectsChanged() {
 }
 
 // Reporting; goes on with the next statement. A name already in a collection is not reported.
+// Only components that got their node are recorded; the entry of a project some of whose
+// components did not is marked incomplete, for change detection to fill.
 void ExplorerTree::ProjectToTreeView(const Ref<host::VBProject>& project) {
-  ReportingScope proc(*g_.system, "docTrevlin.ProjectToTreeView", ReportingScope::After::kGoOn);
+  ReportingScope proc(g_, "docTrevlin.ProjectToTreeView", ReportingScope::After::kGoOn);
   Ref<clsProject> entry;
-  proc.At(10, [&] { entry = MakeRef<clsProject>(); });
+  proc.At(10, [&] {
+    entry = MakeRef<clsProject>();
+    entry->Incomplete = true;
+  });
   proc.At(20, [&] { entry->Name = ProjectKeyGet(project); });
   std::vector<Ref<host::VBComponent>> components;
-  proc.At(30, [&] { components = project->VBComponents()->Items(); });
+  bool complete = proc.At(30, [&] { components = project->VBComponents()->Items(); });
   for (const Ref<host::VBComponent>& component : components) {
-    proc.At(40, [&] { folders_.NodeVBComponentAdd(project, component); });
+    bool shown = false;
+    proc.At(40, [&] { shown = folders_.NodeVBComponentAdd(project, component); });
+    complete = complete && shown;
+    if (!shown) continue;
     proc.At(50,
             [&] {
               const std::string name = component->Name();
@@ -131,27 +151,43 @@ void ExplorerTree::ProjectToTreeView(const Ref<host::VBProject>& project) {
             },
             {err::kDuplicateKey});
   }
-  proc.At(60, [&] { state_.Snapshot().Add(entry, entry->Name); }, {err::kDuplicateKey});
-  proc.At(100, [&] { folders_.SortingOn(project); });
+  proc.At(60,
+          [&] {
+            entry->Incomplete = !complete;
+            state_.Snapshot().Add(entry, entry->Name);
+          },
+          {err::kDuplicateKey});
+  proc.At(100, [&] {
+    if (!folders_.SortingOn(project) && entry) entry->Incomplete = true;
+  });
 }
 
-// Silent leave, keeping what was done.
+// Silent leave, keeping what was done: the project's entry joins the snapshot with its node, and
+// stays incomplete until every component has its node. Its folders are sorted as a full build
+// sorts them.
 void ExplorerTree::VBProjectAdd(const Ref<host::VBProject>& rVBProject) {
   if (IsTempProject(rVBProject)) return;
   SilentLeave([&] {
     state_.tvProject->SetSorted(false);
     const std::string key = ProjectKeyGet(rVBProject);
-    Ref<host::Node> node = AddProjectNode(rVBProject, key);
-    state_.tvProject->SetSorted(true);
-    node->SetExpanded(true);
     Ref<clsProject> entry = MakeRef<clsProject>();
     entry->Name = key;
+    entry->Incomplete = true;
+    Ref<host::Node> node = AddProjectNode(rVBProject, key);
+    state_.Snapshot().Add(entry, entry->Name);
+    state_.tvProject->SetSorted(true);
+    node->SetExpanded(true);
+    bool complete = true;
     for (const Ref<host::VBComponent>& component : rVBProject->VBComponents()->Items()) {
+      if (!folders_.NodeVBComponentAdd(rVBProject, component)) {
+        complete = false;
+        continue;
+      }
       const std::string name = component->Name();
       entry->VBComponents.Add(name, name);
-      folders_.NodeVBComponentAdd(rVBProject, component);
     }
-    state_.Snapshot().Add(entry, entry->Name);
+    const bool sorted = folders_.SortingOn(rVBProject);
+    entry->Incomplete = !complete || !sorted;
   });
 }
 

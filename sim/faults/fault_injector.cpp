@@ -29,6 +29,11 @@ int32_t FaultInjector::Fired(std::string_view type, std::string_view member) con
 }
 
 void FaultInjector::CheckSlow(std::string_view type, std::string_view member) {
+  if (recording_ && std::none_of(recorded_.begin(), recorded_.end(), [&](const auto& seen) {
+        return seen.first == type && seen.second == member;
+      })) {
+    recorded_.emplace_back(type, member);
+  }
   auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) {
     return f.remaining != 0 && f.type == type && f.member == member;
   });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/error.h"
@@ -26,7 +27,7 @@ class FaultInjector {
   // member of the simulated object model calls it once, so it also counts the host calls.
   void Check(std::string_view type, std::string_view member) {
     ++calls_;
-    if (!faults_.empty()) CheckSlow(type, member);
+    if (!faults_.empty() || recording_) CheckSlow(type, member);
   }
 
   // Host calls made so far, for benchmarks that report calls per operation.
@@ -34,6 +35,11 @@ class FaultInjector {
 
   // How many calls a fault has made fail, for tests that check a fault was reached.
   int32_t Fired(std::string_view type, std::string_view member) const;
+
+  // From now on, every member called is noted, once, in the order of first call: the members a
+  // session reaches, for a sweep that makes each of them fail.
+  void Record() { recording_ = true; }
+  const std::vector<std::pair<std::string, std::string>>& Recorded() const { return recorded_; }
 
  private:
   struct Fault {
@@ -47,6 +53,8 @@ class FaultInjector {
 
   std::vector<Fault> faults_;
   int64_t calls_ = 0;
+  bool recording_ = false;
+  std::vector<std::pair<std::string, std::string>> recorded_;
 };
 
 }  // namespace trevlin::sim

@@ -98,7 +98,8 @@ TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheWatcherRunsOn) {
   EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
 }
 
-TEST_F(AddinTest, AFailingToolWindowIsReportedAtLine30) {
+// A window that could not be made is reported; the menu command makes it when it is asked for.
+TEST_F(AddinTest, AFailingToolWindowIsReportedAndTheMenuCommandMakesIt) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   editor.faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
   Start();
@@ -107,10 +108,17 @@ TEST_F(AddinTest, AFailingToolWindowIsReportedAtLine30) {
   EXPECT_FALSE(Global().gToolWindow);
   EXPECT_FALSE(Global().gExplorer);
   EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+  WatcherTick();
+  EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
 
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
-  ASSERT_EQ(editor.Failures().size(), 1u) << "the menu command fails back to the editor";
-  EXPECT_EQ(editor.Failures()[0].error.number, err::kObjectNotSet);
+  ASSERT_TRUE(ToolWindow());
+  EXPECT_TRUE(ToolWindow()->Visible());
+  WatcherTick();
+  EXPECT_TRUE(Doc().Initialized()) << "the new window's tree is built at the next tick";
+  EXPECT_NE(Render(), "");
+  EXPECT_TRUE(editor.Failures().empty());
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(AddinTest, TwoLoadsInOneProcessShareNoState) {

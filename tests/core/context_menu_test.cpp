@@ -173,17 +173,12 @@ INSTANTIATE_TEST_SUITE_P(EachFace, MissingFaceTest,
                          [](const auto& tp) { return "Id" + std::to_string(tp.param.id); });
 
 // A failed item leaves its field empty; the items after it are built and connected all the same.
+// Its sink then fails too (statement 130), but the connection is one action: one box.
 TEST_F(ContextMenuTest, AFailedItemLeavesTheOthersBuiltAndConnected) {
   editor.faults().Arm("System", "LoadResString", 5, 1, "No such string");
   Open({"excel-budget"});
 
-  EXPECT_THAT(
-      Boxes(),
-      ElementsAre("Trevlin.Simulation.mGlobal.AddMenuCommand -> 5: No such string",
-                  "PopUpMenuCreate: Object variable or With block variable not set\r\n130"));
-  ASSERT_EQ(editor.user().boxes().size(), 2u);
-  EXPECT_EQ(editor.user().boxes()[1].style, host::vbOKOnly);
-  EXPECT_EQ(editor.user().boxes()[1].title, "Trevlin") << "the add-in's default title";
+  EXPECT_THAT(Boxes(), ElementsAre("Trevlin.Simulation.mGlobal.AddMenuCommand -> 5: No such string"));
   EXPECT_FALSE(Doc().menu().mnuViewObject);
   EXPECT_THAT(Captions(Popup()),
               ElementsAre("View &Code", "Prop&erties...", "I&nsert", "&Import File", "E&xport File",
@@ -196,6 +191,19 @@ TEST_F(ContextMenuTest, AFailedItemLeavesTheOthersBuiltAndConnected) {
 
   Pick(NodeKey(kBudget, {"modBudget"}), {"&Hide"});
   EXPECT_FALSE(ToolWindow()->Visible());
+}
+
+// A failure of the menu's own building shows its own plain box: the text, a line break and the
+// statement's number, only an OK button and the add-in's title.
+TEST_F(ContextMenuTest, AFailedStatementOfTheBuildShowsItsOwnBox) {
+  editor.faults().Arm("CommandBars", "Add", 440, 1, "No more bars");
+  Open({"excel-budget"});
+
+  ASSERT_THAT(Boxes(), ElementsAre("PopUpMenuCreate: No more bars\r\n20"))
+      << "the failures that follow from it in the same connection show nothing more";
+  EXPECT_EQ(editor.user().boxes()[0].style, host::vbOKOnly);
+  EXPECT_EQ(editor.user().boxes()[0].title, "Trevlin") << "the add-in's default title";
+  EXPECT_FALSE(Doc().menu().mnuPopUp);
 }
 
 // What the menu shows for a node, after it was shown for another node (primer) whose values all

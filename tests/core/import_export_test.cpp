@@ -330,6 +330,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingExport{"MovingTheFiles", "System", "MoveFile"}),
     [](const auto& tp) { return tp.param.name; });
 
+// The export is done and the old files are replaced; the temporary folder that stays behind is
+// named in the report, so the user can remove it.
+TEST_F(ImportExportTest, ATemporaryFolderThatCannotBeRemovedIsReportedWithItsPath) {
+  Open({"excel-budget"});
+  folder.Write("frmExpense.frm", "old form\r\n");
+  editor.user().QueueChoice({"frmExpense"});
+  editor.user().QueueAnswer(host::vbYes);
+  editor.faults().Arm("System", "RemoveDirectory", err::kPermissionDenied);
+
+  Pick(kForm, {"E&xport File"});
+
+  EXPECT_NE(folder.Read("frmExpense.frm"), "old form\r\n");
+  EXPECT_THAT(Listing(), ElementsAre("Trevlin1.tmp", "frmExpense.frm", "frmExpense.frx"));
+  ASSERT_EQ(Boxes().size(), 2u) << editor.dump();
+  EXPECT_EQ(Boxes()[1], "Trevlin.Simulation.mGlobal.ExportFile(20) -> 70: The file was exported, "
+                        "but its temporary folder " +
+                            (folder / "Trevlin1.tmp").string() +
+                            " could not be removed: Permission denied");
+}
+
 // The new .frx is in place when the .frm turns out not to be replaceable (here a folder of that
 // name; on Windows, for instance, a read-only file): the old .frx comes back.
 TEST_F(ImportExportTest, AFormWhoseFrmCannotBeReplacedKeepsItsOldFrx) {

@@ -141,8 +141,8 @@ TEST_F(ShellTest, ATextFollowsOnTheLinesAfterItsCommand) {
                                   "trevlin> \n"));
 }
 
-// Each failure goes to standard error and the session goes on; the status says one failed. A
-// failure that escaped the add-in is taken once shown, so it does not fail the next command.
+// Each failure goes to standard error and the session goes on; the status says one failed. The
+// menu command makes the tool window that failed at connection, so nothing fails in the add-in.
 TEST_F(ShellTest, FailuresAreReportedAndTheSessionGoesOn) {
   const int status = Run(
       {"shell"}, Lines({"bogus", "open \"" + Example("excel-budget") + "\"",
@@ -160,8 +160,6 @@ TEST_F(ShellTest, FailuresAreReportedAndTheSessionGoesOn) {
   EXPECT_EQ(
       err.str(),
       "trevlin shell: unknown command \"bogus\"\n"
-      "trevlin shell: the add-in failed in Click of Qel Trevlin: error 91: Object variable or "
-      "With block variable not set\n"
       "trevlin shell: expect active-project: the active project is BudgetTool\n"
       "trevlin shell: <<END has no closing END\n");
 }

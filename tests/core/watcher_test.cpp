@@ -125,7 +125,8 @@ TEST_F(WatcherTest, EachFailingStepOfTheTickHasItsOwnOutcome) {
   }
 }
 
-TEST_F(WatcherTest, AFailedBuildIsReportedAndTheWindowIsShownAllTheSame) {
+// A failed build leaves no file marker, so the next tick builds again.
+TEST_F(WatcherTest, AFailedBuildIsReportedTheWindowShownAndTheBuildTriedAgain) {
   editor.NewProject("Book", "C:\\Work\\Book1.xlsm");
   Start();
   editor.faults().Arm("Timer", "Interval", 5, 1, {}, "Timer");
@@ -135,7 +136,12 @@ TEST_F(WatcherTest, AFailedBuildIsReportedAndTheWindowIsShownAllTheSame) {
                 "Timer.docTrevlin.Initialize(10) -> 5: Invalid procedure call or argument"});
   EXPECT_TRUE(ToolWindow()->Visible());
   EXPECT_FALSE(Doc().Initialized());
+  EXPECT_EQ(Global().gstrActiveFile, "");
+
+  WatcherTick();
+  EXPECT_TRUE(Doc().Initialized());
   EXPECT_EQ(Global().gstrActiveFile, "C:\\Work\\Book1.xlsm");
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// Connect: each OnConnection loads the add-in afresh (its own system services, server and
+// adapted objects); OnDisconnection runs the core's part and then lets go of all of it, so that
+// nothing of the add-in holds the editor's objects or the module.
+#include "win/server/connect_object.h"
+
+#include <memory>
+
+#include "addin/trevlin_server.h"
+#include "trevlin_h.h"
+#include "win/adapter/object_model.h"
+#include "win/com/com_class.h"
+#include "win/com/com_guard.h"
+#include "win/server/class_ids.h"
+#include "win/server/type_library.h"
+#include "win/system/win_system.h"
+
+namespace trevlin::win {
+
+namespace {
+
+class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupportErrorInfo> {
+ public:
+  static constexpr InterfaceEntry kInterfaces[] = {
+      Answers<ConnectObject, IDTExtensibility2>(),
+      Answers<ConnectObject, IDispatch>(),
+      Answers<ConnectObject, IDispatch>(kConnectInterfaceId),
+      Answers<ConnectObject, ISupportErrorInfo>(),
+  };
+
+  ~ConnectObject() override { Unload(); }
+
+  // IDispatch, over the type library's description of IDTExtensibility2.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    return ComGuard([&] { *info = ComPtr<ITypeInfo>(TypeInfo()).Detach(); });
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                          DISPID* ids) override {
+    return ComGuard([&] { return DispGetIDsOfNames(TypeInfo().get(), names, count, ids); });
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                   VARIANT* result, EXCEPINFO* exception, UINT* argError) override {
+    return ComGuard([&] {
+      return DispInvoke(static_cast<IDTExtensibility2*>(this), TypeInfo().get(), dispid, flags,
+                        params, result, exception, argError);
+    });
+  }
+
+  HRESULT STDMETHODCALLTYPE OnConnection(IDispatch* application, LONG connectMode,
+                                         IDispatch* addInInst, SAFEARRAY**) override {
+    const HRESULT result =
+        ComGuard([&] { Load(application, connectMode, addInInst); }, __uuidof(IDTExtensibility2));
+    // A host releases an add-in whose connection failed: it holds nothing of the editor then.
+    if (FAILED(result)) Unload();
+    return result;
+  }
+  HRESULT STDMETHODCALLTYPE OnDisconnection(LONG removeMode, SAFEARRAY**) override {
+    const HRESULT result = ComGuard(
+        [&] {
+          if (connection_) connection_->OnDisconnection(removeMode);
+        },
+        __uuidof(IDTExtensibility2));
+    Unload();
+    return result;
+  }
+  HRESULT STDMETHODCALLTYPE OnAddInsUpdate(SAFEARRAY**) override {
+    return Notify(&host::AddinConnection::OnAddInsUpdate);
+  }
+  HRESULT STDMETHODCALLTYPE OnStartupComplete(SAFEARRAY**) override {
+    return Notify(&host::AddinConnection::OnStartupComplete);
+  }
+  HRESULT STDMETHODCALLTYPE OnBeginShutdown(SAFEARRAY**) override {
+    return Notify(&host::AddinConnection::OnBeginShutdown);
+  }
+
+  HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID iid) override {
+    const bool ours = IsEqualIID(iid, __uuidof(IDTExtensibility2)) ||
+                      IsEqualIID(iid, kConnectInterfaceId) || IsEqualIID(iid, IID_IDispatch);
+    return ours ? S_OK : S_FALSE;
+  }
+
+ private:
+  const ComPtr<ITypeInfo>& TypeInfo() {
+    if (!typeInfo_) typeInfo_ = EmbeddedTypeInfo(__uuidof(IDTExtensibility2));
+    return typeInfo_;
+  }
+
+  void Load(IDispatch* application, LONG connectMode, IDispatch* addInInst) {
+    Unload();
+    if (!application) Raise(err::kObjectRequired, kRuntimeSource, "OnConnection without the VBE");
+    objects_ = std::make_unique<EditorObjects>();
+    auto system = MakeRef<WinSystem>(ThisModule());
+    server_ = MakeRef<addin::TrevlinServer>(system);
+    Ref<host::VBE> vbe = objects_->VBE(application);
+    try {
+      system->SetOwnerWindow(WindowOfHandle(objects_->MainWindowHandle(vbe)));
+    } catch (const RuntimeError&) {
+      // No main window to own the boxes: they are shown without an owner.
+    }
+    connection_ = server_->CreateConnection(host::kConnectProgId);
+    connection_->OnConnection(vbe, connectMode, objects_->AddIn(addInInst));
+  }
+
+  // Every reference the add-in holds goes: the connection's (its menu item and click events),
+  // then the loaded add-in's (its globals, watcher and system services), then the DISPIDs.
+  void Unload() noexcept {
+    connection_ = nullptr;
+    server_ = nullptr;
+    objects_.reset();
+  }
+
+  HRESULT Notify(void (host::AddinConnection::*notification)()) {
+    return ComGuard(
+        [&] {
+          if (connection_) ((*connection_).*notification)();
+        },
+        __uuidof(IDTExtensibility2));
+  }
+
+  ComPtr<ITypeInfo> typeInfo_;
+  std::unique_ptr<EditorObjects> objects_;
+  Ref<addin::TrevlinServer> server_;
+  Ref<host::AddinConnection> connection_;
+};
+
+}  // namespace
+
+HRESULT CreateConnectObject(REFIID iid, void** out) {
+  return MakeComObject<ConnectObject>()->QueryInterface(iid, out);
+}
+
+}  // namespace trevlin::win

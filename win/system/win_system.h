@@ -1,0 +1,66 @@
+// The system services of host::System over Win32: boxes, the common file dialogs, the clipboard,
+// the add-in's string table, repainting, files, the message loop, timers and the screen.
+#pragma once
+
+#include <memory>
+
+#include "host/host.h"
+#include "win/windows_api.h"
+
+namespace trevlin::win {
+
+class MessageWindow;
+
+class WinSystem : public host::System {
+ public:
+  // strings is the module whose string table LoadResString reads.
+  explicit WinSystem(HMODULE strings);
+  ~WinSystem() override;
+
+  // The owner of the boxes: the editor's main window, once known.
+  void SetOwnerWindow(HWND owner) { owner_ = owner; }
+
+  int32_t MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) override;
+  bool GetOpenFileName(host::OpenFileName& record) override;
+  bool GetSaveFileName(host::OpenFileName& record) override;
+  host::WindowHandle GetActiveWindow() override;
+  void ClipboardClear() override;
+  host::ClipboardContents ClipboardSave() override;
+  void ClipboardRestore(const host::ClipboardContents& contents) override;
+  // 5 for an id not in the table.
+  std::string LoadResString(int32_t id) override;
+  void SetRedraw(host::WindowHandle window, bool redraw) override;
+  std::string CurrentDirectory() override;
+  // A relative path is taken from the current directory. True for a file, not a directory.
+  bool FileExists(std::string_view path) override;
+  // 53 for a file that is not there, 76 for a folder that is not there, 75 for a directory, 70
+  // when refused.
+  void DeleteFile(std::string_view path) override;
+  // parent\Trevlin<n>.tmp with the first free n; 76 when parent is no folder.
+  std::string CreateTemporaryDirectory(std::string_view parent) override;
+  // 53 when from is no file, 76 when to's folder is not there, 75 when to is a directory.
+  void MoveFile(std::string_view from, std::string_view to) override;
+  // 76 when path is not there, 75 when it is no directory.
+  void RemoveDirectory(std::string_view path) override;
+  // Dispatches what is queued now, at most a bounded number of messages, then returns.
+  void DoEvents() override;
+  Ref<host::Timer> CreateTimer() override;
+  Ref<host::Screen> Screen() override;
+
+ private:
+  HMODULE strings_;
+  HWND owner_ = nullptr;
+  std::shared_ptr<MessageWindow> window_;
+  Ref<host::Screen> screen_;
+};
+
+// The system's handle as the core carries it, and back: sign-extended, as a 32-bit Long of the
+// editor would be.
+inline host::WindowHandle HandleOfWindow(HWND hwnd) {
+  return static_cast<host::WindowHandle>(reinterpret_cast<LONG_PTR>(hwnd));
+}
+inline HWND WindowOfHandle(host::WindowHandle handle) {
+  return reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle));
+}
+
+}  // namespace trevlin::win
