@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, 3> kSignatureStreams = {
     "\x05"
     "DigitalSignatureAgile"};
 
+constexpr size_t kMaxProjectSource = size_t{256} << 20;
+
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& n) { return EqualsIgnoreCase(n, name); });
@@ -83,6 +85,9 @@ VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage) {
       std::any_of(kSignatureStreams.begin(), kSignatureStreams.end(),
                   [&](std::string_view name) { return file.Child(storage, name).has_value(); });
 
+  // Many modules of small streams could each decompress to the most a module may hold: the
+  // whole project's source has a bound of its own.
+  size_t source_total = 0;
   for (const DirModule& module : dir.modules) {
     const auto problem = [&](const std::string& what, bool left_out = true) {
       project.problems.push_back({module.name, what, left_out});
@@ -98,9 +103,11 @@ VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage) {
         FailFormat("its source starts at byte " + std::to_string(module.text_offset) +
                    ", past the end of its stream (" + std::to_string(stream.size()) + " bytes)");
       }
-      const DecodedText source = DecodeCodePage(
-          DecompressContainer(std::string_view(stream).substr(module.text_offset), "its source"),
-          dir.code_page);
+      const std::string text =
+          DecompressContainer(std::string_view(stream).substr(module.text_offset), "its source",
+                              std::min(kMaxDecompressedSize, kMaxProjectSource - source_total));
+      source_total += text.size();
+      const DecodedText source = DecodeCodePage(text, dir.code_page);
       project.components.push_back(
           ModuleComponent(module, source.utf8, ModuleType(module, properties)));
       if (source.lossy) {
