@@ -8,14 +8,13 @@
 
 #include "sim/documents/byte_reader.h"
 #include "sim/documents/format_error.h"
+#include "tests/fixtures/byte_writer.h"
 #include "tests/fixtures/document_writer.h"
 
 namespace trevlin::sim {
 namespace {
 
-void SetU32(std::string& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
+using test::SetU32;
 
 std::string Sample() {
   return test::CompoundFileBytes({{"small", "tiny stream"},

@@ -12,6 +12,7 @@
 #include "runtime/error.h"
 #include "sim/documents/byte_reader.h"
 #include "sim/files/utf8_path.h"
+#include "tests/fixtures/byte_writer.h"
 #include "tests/sim/documents_fixture.h"
 #include "tests/sim/files_fixture.h"
 
@@ -180,9 +181,7 @@ TEST(OfficeDocumentTest, AModuleThatCannotBeReadIsAProblemAndTheOthersAreRead) {
   EXPECT_THAT(read.components[1].code, ElementsAre("' \xEF\xBF\xBD"));
 }
 
-void SetU32(std::string& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
+using test::SetU32;
 
 // An .xlsm whose vbaProject.bin has this dir stream, compressed.
 std::string WithDir(std::string dir) {
