@@ -8,9 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "sim/editor/editor.h"
-#include "sim/scenario/scenario_parser.h"
-#include "sim/scenario/scenario_runner.h"
+#include "scenario/scenario_parser.h"
+#include "scenario/scenario_runner.h"
 #include "tools/command_line.h"
 #include "tools/register_trevlin.h"
 #include "tools/shell_prompts.h"
@@ -149,11 +148,10 @@ void Caption(std::ostream& out, std::size_t number, std::string_view caption) {
 }  // namespace
 
 int RunDemo(const DemoOptions& options, std::ostream& out, std::ostream& err) {
-  const sim::ScenarioSetup setup = [](sim::Editor& editor) { RegisterTrevlin(editor); };
-  std::optional<sim::ScenarioSession> session;
+  std::optional<scenario::ScenarioSession> session;
   try {
     std::error_code ec;
-    session.emplace(std::filesystem::current_path(ec), setup);
+    session.emplace(std::filesystem::current_path(ec), SimulatedTrevlin());
   } catch (const RuntimeError& raised) {
     err << "trevlin demo: the editor could not be set up: " << raised.error().description << "\n";
     return kExitFailed;
@@ -168,20 +166,21 @@ int RunDemo(const DemoOptions& options, std::ostream& out, std::ostream& err) {
     const std::string commands = Commands(step, folder);
     Caption(out, i + 1, step.caption);
     Typed(out, i + 1, commands);
-    const sim::ParsedScenario parsed = sim::ParseScenario(commands);
-    const std::size_t boxes = session->editor().user().boxes().size();
-    std::optional<sim::ScenarioFailure> failure;
-    for (const sim::ScenarioCommand& command : parsed.commands) {
+    const scenario::ParsedScenario parsed = scenario::ParseScenario(commands);
+    scenario::UserAndClock& user = session->backend().user();
+    const std::size_t boxes = user.Boxes().size();
+    std::optional<scenario::ScenarioFailure> failure;
+    for (const scenario::ScenarioCommand& command : parsed.commands) {
       if ((failure = session->Run(command))) break;
     }
     if (!failure) failure = session->Run({0, "print", {"tree"}, {}});
     if (failure) {
       out << std::flush;
       err << "trevlin demo: the add-in did not do what step " << i + 1
-          << " says: " << sim::FormatFailure("step " + std::to_string(i + 1), *failure);
+          << " says: " << scenario::FormatFailure("step " + std::to_string(i + 1), *failure);
       return kExitFailed;
     }
-    const std::vector<sim::ScriptedUser::BoxRecord>& shown = session->editor().user().boxes();
+    const std::vector<scenario::ShownBox> shown = user.Boxes();
     for (std::size_t b = boxes; b < shown.size(); ++b) {
       out << "The add-in shows a " << DescribeBox(shown[b]) << "The user answers "
           << AnswerName(shown[b].answer) << ".\n\n";
@@ -189,8 +188,8 @@ int RunDemo(const DemoOptions& options, std::ostream& out, std::ostream& err) {
     out << session->TakeOutput() << "\n";
   }
 
-  if (const std::optional<sim::ScenarioFailure> failure = session->Finish()) {
-    err << "trevlin demo: " << sim::FormatFailure("the end", *failure);
+  if (const std::optional<scenario::ScenarioFailure> failure = session->Finish()) {
+    err << "trevlin demo: " << scenario::FormatFailure("the end", *failure);
     return kExitFailed;
   }
   out << "Go on in the shell, where you type such commands yourself (help lists them, quit\n"

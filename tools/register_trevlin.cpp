@@ -1,8 +1,9 @@
 // The add-in's registration record and string table, handed to the simulated editor.
 #include "tools/register_trevlin.h"
 
-#include "host/registration.h"
 #include "commands/string_table.h"
+#include "host/registration.h"
+#include "sim/backend/sim_backend.h"
 
 namespace trevlin::tools {
 
@@ -17,6 +18,10 @@ Ref<addin::TrevlinServer> RegisterTrevlin(sim::Editor& editor) {
   }
   editor.RegisterAddin(host::kAddinRecord.progId, server, std::move(info));
   return server;
+}
+
+scenario::BackendFactory SimulatedTrevlin() {
+  return sim::SimBackendFactory(RegisterTrevlin);
 }
 
 }  // namespace trevlin::tools

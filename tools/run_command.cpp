@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "scenario/scenario_runner.h"
 #include "sim/files/utf8_path.h"
-#include "sim/scenario/scenario_runner.h"
 #include "tools/command_line.h"
 #include "tools/register_trevlin.h"
 
@@ -40,18 +40,19 @@ int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostr
     return kExitUsage;
   }
 
-  const sim::ScenarioSetup setup = [](sim::Editor& editor) { RegisterTrevlin(editor); };
+  const scenario::BackendFactory backend = SimulatedTrevlin();
   int status = kExitOk;
   for (const std::string& file : files) {
-    const sim::ScenarioResult result = sim::RunScenarioFile(sim::PathFromUtf8(file), setup);
+    const scenario::ScenarioResult result =
+        scenario::RunScenarioFile(sim::PathFromUtf8(file), backend);
     out << (result.passed() ? "PASS " : "FAIL ") << file << "\n" << result.output;
     if (result.passed()) continue;
     status = kExitFailed;
-    if (result.outcome == sim::ScenarioOutcome::kUnreadable) {
+    if (result.outcome == scenario::ScenarioOutcome::kUnreadable) {
       out.flush();
-      err << "trevlin run: " << sim::FormatFailure(file, *result.failure);
+      err << "trevlin run: " << scenario::FormatFailure(file, *result.failure);
     } else {
-      out << sim::FormatFailure(file, *result.failure);
+      out << scenario::FormatFailure(file, *result.failure);
     }
   }
   return status;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "scenario/scenario_parser.h"
+#include "scenario/scenario_paths.h"
+#include "sim/backend/sim_backend.h"
 #include "sim/controls/sim_tree_view.h"
 #include "sim/editor/command_bars.h"
-#include "sim/editor/editor.h"
-#include "sim/scenario/scenario_parser.h"
-#include "sim/scenario/scenario_paths.h"
 #include "tools/command_line.h"
 #include "tools/open_folders.h"
 #include "tools/register_trevlin.h"
@@ -31,7 +31,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // The parser's complaint about a text whose closing line has not come yet.
-bool AwaitsText(const sim::ParsedScenario& parsed) {
+bool AwaitsText(const scenario::ParsedScenario& parsed) {
   return parsed.errors.size() == 1 &&
          parsed.errors.front().message.find(" has no closing ") != std::string::npos;
 }
@@ -55,9 +55,13 @@ Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err)
     : reader_(reader),
       out_(out),
       err_(err),
-      session_(std::make_unique<sim::ScenarioSession>(
-          std::filesystem::current_path(), [](sim::Editor& editor) { RegisterTrevlin(editor); })) {
-  sim::ScriptedUser& user = session_->editor().user();
+      session_(std::make_unique<scenario::ScenarioSession>(
+          std::filesystem::current_path(), [this](const std::filesystem::path& workFolder) {
+            auto backend = std::make_unique<sim::SimBackend>(workFolder, RegisterTrevlin);
+            editor_ = &backend->simulation();
+            return backend;
+          })) {
+  sim::ScriptedUser& user = editor_->user();
   sim::ScriptedUser::BoxAsker askBox = BoxPrompt(reader_, out_);
   sim::ScriptedUser::DialogAsker askDialog = DialogPrompt(
       reader_, out_, [this](std::string_view file) { return session_->paths().Resolve(file); });
@@ -74,7 +78,7 @@ Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err)
 }
 
 Shell::~Shell() {
-  session_->editor().user().SetAskers({}, {});
+  editor_->user().SetAskers({}, {});
 }
 
 int Shell::Run(std::span<const std::string> dirs) {
@@ -84,7 +88,7 @@ int Shell::Run(std::span<const std::string> dirs) {
     out_ << "The editor has not started: open projects, arm faults, then start.\n";
   } else {
     Progress progress(err_, IsTerminal(err_));
-    if (!OpenProjectFolders(session_->editor(), dirs, {}, "shell", err_, progress)) failed_ = true;
+    if (!OpenProjectFolders(*editor_, dirs, {}, "shell", err_, progress)) failed_ = true;
     RunCommand({0, "start", {}, {}});
     RunCommand({0, "wait", {"500"}, {}});
   }
@@ -92,7 +96,7 @@ int Shell::Run(std::span<const std::string> dirs) {
   while (const std::optional<std::string> line = reader_.ReadLine(kPrompt)) {
     if (!RunLine(*line)) break;
   }
-  if (const std::optional<sim::ScenarioFailure> failure = session_->Finish()) {
+  if (const std::optional<scenario::ScenarioFailure> failure = session_->Finish()) {
     Failed(failure->message);
   }
   return failed_ ? kExitFailed : kExitOk;
@@ -119,52 +123,53 @@ bool Shell::RunLine(const std::string& line) {
   }
 
   std::string text = line;
-  sim::ParsedScenario parsed = sim::ParseScenario(text);
+  scenario::ParsedScenario parsed = scenario::ParseScenario(text);
   while (AwaitsText(parsed)) {
     const std::optional<std::string> more = reader_.ReadLine(kMorePrompt);
     if (!more) break;
     ++lines_;
     text += "\n" + *more;
-    parsed = sim::ParseScenario(text);
+    parsed = scenario::ParseScenario(text);
   }
   if (!parsed.errors.empty()) {
     Failed(parsed.errors.front().message);
     return true;
   }
-  for (sim::ScenarioCommand& command : parsed.commands) {
+  for (scenario::ScenarioCommand& command : parsed.commands) {
     command.line = lines_;
     RunCommand(std::move(command));
   }
   return true;
 }
 
-void Shell::RunCommand(sim::ScenarioCommand command) {
-  const std::optional<sim::ScenarioFailure> failure = session_->Run(command);
+void Shell::RunCommand(scenario::ScenarioCommand command) {
+  const std::optional<scenario::ScenarioFailure> failure = session_->Run(command);
   out_ << session_->TakeOutput();
   if (failure) Failed(failure->message, failure->diff);
   ShowChanges();
 }
 
 void Shell::ShowChanges() {
-  sim::Editor& editor = session_->editor();
+  scenario::Backend& backend = session_->backend();
   // A failure that escaped the add-in is shown now and taken, so the next command runs.
-  const std::vector<sim::CaughtFailure>& failures = editor.Failures();
+  const std::vector<scenario::CaughtFailure> failures = backend.editor().CaughtFailures();
   for (; failures_ < failures.size(); ++failures_) {
-    const sim::CaughtFailure& caught = failures[failures_];
+    const scenario::CaughtFailure& caught = failures[failures_];
     Failed("the add-in failed in " + caught.where + ": error " +
            std::to_string(caught.error.number) + ": " + caught.error.description);
     session_->Run({lines_, "expect", {"failure", std::to_string(caught.error.number)}, {}});
   }
 
-  const sim::ScriptedUser& user = editor.user();
-  for (; boxes_ < user.boxes().size(); ++boxes_) {
+  const std::vector<scenario::ShownBox> boxes = backend.user().Boxes();
+  for (; boxes_ < boxes.size(); ++boxes_) {
     if (askedBoxes_.contains(boxes_)) continue;
-    const sim::ScriptedUser::BoxRecord& box = user.boxes()[boxes_];
+    const scenario::ShownBox& box = boxes[boxes_];
     out_ << DescribeBox(box) << "answered " << AnswerName(box.answer) << "\n";
   }
-  for (; dialogs_ < user.dialogs().size(); ++dialogs_) {
+  const std::vector<scenario::ShownDialog> dialogs = backend.user().Dialogs();
+  for (; dialogs_ < dialogs.size(); ++dialogs_) {
     if (askedDialogs_.contains(dialogs_)) continue;
-    const sim::ScriptedUser::DialogRecord& dialog = user.dialogs()[dialogs_];
+    const scenario::ShownDialog& dialog = dialogs[dialogs_];
     out_ << DescribeDialog(dialog);
     if (dialog.confirmed) {
       out_ << "chose";
@@ -175,16 +180,16 @@ void Shell::ShowChanges() {
     }
   }
 
-  if (editor.PopupsShown() != popups_) {
-    popups_ = editor.PopupsShown();
-    if (const Ref<sim::SimCommandBar> popup = editor.OpenPopup(); !popup.IsNothing()) {
+  if (editor_->PopupsShown() != popups_) {
+    popups_ = editor_->PopupsShown();
+    if (const Ref<sim::SimCommandBar> popup = editor_->OpenPopup(); !popup.IsNothing()) {
       std::string menu;
       DescribeMenu(*popup, 0, menu);
       out_ << "context menu (popup CAPTION ... picks an item):\n" << menu;
     }
   }
 
-  const sim::SimTreeView* tree = ToolWindowTree(editor);
+  const sim::SimTreeView* tree = ToolWindowTree(*editor_);
   const std::string drawn = tree != nullptr ? tree->Render() : std::string();
   if (drawn != tree_) {
     tree_ = drawn;
@@ -194,7 +199,8 @@ void Shell::ShowChanges() {
 
 void Shell::Failed(const std::string& message, const std::string& diff) {
   out_ << std::flush;
-  err_ << sim::FormatFailure("trevlin shell", sim::ScenarioFailure{0, message, diff}) << std::flush;
+  err_ << scenario::FormatFailure("trevlin shell", scenario::ScenarioFailure{0, message, diff})
+       << std::flush;
   failed_ = true;
 }
 

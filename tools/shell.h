@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario/scenario_runner.h"
+#include "scenario/scenario_runner.h"
+#include "sim/editor/editor.h"
 #include "tools/line_reader.h"
 
 namespace trevlin::tools {
@@ -35,14 +36,17 @@ class Shell {
  private:
   // False for quit.
   bool RunLine(const std::string& line);
-  void RunCommand(sim::ScenarioCommand command);
+  void RunCommand(scenario::ScenarioCommand command);
   void ShowChanges();
   void Failed(const std::string& message, const std::string& diff = {});
 
   LineReader& reader_;
   std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<sim::ScenarioSession> session_;
+  // The session's simulated editor, set while the session makes its backend: the prompt answers
+  // its boxes and dialogs, and it shows the context menu and the tree as the editor has them.
+  sim::Editor* editor_ = nullptr;
+  std::unique_ptr<scenario::ScenarioSession> session_;
   bool failed_ = false;
   int32_t lines_ = 0;
   std::vector<std::string> history_;

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "sim/scenario/scenario_commands.h"
+#include "scenario/scenario_commands.h"
 
 namespace trevlin::tools {
 
@@ -12,14 +12,14 @@ namespace {
 
 struct Group {
   std::string_view title;
-  std::span<const sim::CommandSpec> (*specs)();
+  std::span<const scenario::CommandSpec> (*specs)();
 };
 
 constexpr std::array kGroups{
-    Group{"Projects, components and code", sim::ProjectCommandSpecs},
-    Group{"The editor, time and faults", sim::EditorCommandSpecs},
-    Group{"The user at the tool window, boxes and dialogs", sim::UserCommandSpecs},
-    Group{"Expectations and printing", sim::ExpectCommandSpecs},
+    Group{"Projects, components and code", scenario::ProjectCommandSpecs},
+    Group{"The editor, time and faults", scenario::EditorCommandSpecs},
+    Group{"The user at the tool window, boxes and dialogs", scenario::UserCommandSpecs},
+    Group{"Expectations and printing", scenario::ExpectCommandSpecs},
 };
 
 struct Builtin {
@@ -51,7 +51,7 @@ std::string ShellHelp(std::string_view word) {
   if (!section.empty()) text += "The shell\n" + section;
   for (const Group& group : kGroups) {
     section.clear();
-    for (const sim::CommandSpec& entry : group.specs()) {
+    for (const scenario::CommandSpec& entry : group.specs()) {
       if (!Matches(entry.name, word)) continue;
       section += "  " + std::string(entry.name);
       if (!entry.arguments.empty()) section += " " + std::string(entry.arguments);

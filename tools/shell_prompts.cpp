@@ -6,7 +6,8 @@
 
 #include "host/message_box.h"
 #include "runtime/text.h"
-#include "sim/scenario/scenario_parser.h"
+#include "scenario/scenario_parser.h"
+#include "sim/backend/sim_user_and_clock.h"
 
 namespace trevlin::tools {
 
@@ -39,9 +40,9 @@ std::string Indented(std::string_view text) {
 
 // The words of a typed line, with the scenario language's quotes.
 std::vector<std::string> Words(const std::string& line) {
-  const sim::ParsedScenario parsed = sim::ParseScenario(line);
+  const scenario::ParsedScenario parsed = scenario::ParseScenario(line);
   if (!parsed.errors.empty() || parsed.commands.empty()) return {};
-  const sim::ScenarioCommand& command = parsed.commands.front();
+  const scenario::ScenarioCommand& command = parsed.commands.front();
   std::vector<std::string> words{command.name};
   words.insert(words.end(), command.args.begin(), command.args.end());
   return words;
@@ -72,11 +73,11 @@ std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style) {
   return prefixes == 1 ? found : std::nullopt;
 }
 
-std::string DescribeBox(const sim::ScriptedUser::BoxRecord& box) {
+std::string DescribeBox(const scenario::ShownBox& box) {
   return "message box \"" + box.title + "\":\n" + Indented(box.prompt);
 }
 
-std::string DescribeDialog(const sim::ScriptedUser::DialogRecord& dialog) {
+std::string DescribeDialog(const scenario::ShownDialog& dialog) {
   std::string text =
       std::string(dialog.save ? "save" : "open") + " dialog \"" + dialog.title + "\"";
   if (!dialog.initialDir.empty()) text += " in " + dialog.initialDir;
@@ -86,7 +87,7 @@ std::string DescribeDialog(const sim::ScriptedUser::DialogRecord& dialog) {
 
 sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out) {
   return [&reader, &out](const sim::ScriptedUser::BoxRecord& box) -> std::optional<int32_t> {
-    out << DescribeBox(box);
+    out << DescribeBox(sim::ShownBoxOf(box));
     const std::string prompt = "answer " + ButtonNames(box.style) + "? ";
     for (;;) {
       const std::optional<std::string> typed = reader.ReadLine(prompt);
@@ -102,7 +103,7 @@ sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& ou
   return [&reader, &out,
           resolve = std::move(resolve)](const sim::ScriptedUser::DialogRecord& dialog)
              -> std::optional<sim::ScriptedUser::Choice> {
-    out << DescribeDialog(dialog);
+    out << DescribeDialog(sim::ShownDialogOf(dialog));
     for (;;) {
       const std::optional<std::string> typed = reader.ReadLine("choose FILE... or cancel? ");
       if (!typed) return std::nullopt;

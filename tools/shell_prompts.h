@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "scenario/user_and_clock.h"
 #include "sim/user/scripted_user.h"
 #include "tools/line_reader.h"
 
@@ -21,9 +22,9 @@ std::string AnswerName(int32_t answer);
 std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style);
 
 // The box as the shell shows it: its title, then each line of its text indented.
-std::string DescribeBox(const sim::ScriptedUser::BoxRecord& box);
+std::string DescribeBox(const scenario::ShownBox& box);
 // The dialog as the shell shows it: its kind and title, its folder and proposed name.
-std::string DescribeDialog(const sim::ScriptedUser::DialogRecord& dialog);
+std::string DescribeDialog(const scenario::ShownDialog& dialog);
 
 // Asks at the prompt, again after an answer that is not one of the buttons; nothing at the
 // end of the input.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario/scenario_runner.h"
+#include "scenario/scenario_runner.h"
 #include "tools/register_trevlin.h"
 
 namespace trevlin::testing {
@@ -47,9 +47,9 @@ std::string TestName(const ::testing::TestParamInfo<fs::path>& info) {
 class Scenario : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(Scenario, Passes) {
-  const sim::ScenarioResult result =
-      sim::RunScenarioFile(GetParam(), [](sim::Editor& editor) { tools::RegisterTrevlin(editor); });
-  EXPECT_TRUE(result.passed()) << sim::FormatFailure(result.name, *result.failure)
+  const scenario::ScenarioResult result =
+      scenario::RunScenarioFile(GetParam(), tools::SimulatedTrevlin());
+  EXPECT_TRUE(result.passed()) << scenario::FormatFailure(result.name, *result.failure)
                                << "What the scenario printed:\n"
                                << result.output;
 }

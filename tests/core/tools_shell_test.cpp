@@ -181,7 +181,7 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
   const std::string session = out.str();
   EXPECT_THAT(session, HasSubstr("trevlin> help\nThe shell\n  help [COMMAND]    these lines"));
   EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR [name NAME] [file PATH] [host HOST] [locked]\n"));
+                                 "  open DIR|DOCUMENT [name NAME] [file PATH] [host HOST] [locked]\n"));
   EXPECT_THAT(session, HasSubstr("\nExpectations and printing\n  expect tree <<END\n"));
   EXPECT_THAT(session, HasSubstr("  print state\n"));
   EXPECT_THAT(session, HasSubstr("trevlin> help expect t\n"

@@ -1,6 +1,6 @@
 // The scenario runner on small scripts against the bare simulated editor: passing runs, failures
 // with their line, message and diff, unanswered boxes, caught failures, and paths.
-#include "sim/scenario/scenario_runner.h"
+#include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,25 @@
 #include <random>
 #include <string>
 
+#include "scenario/scenario_paths.h"
+#include "sim/backend/sim_backend.h"
 #include "sim/editor/editor.h"
 #include "sim/files/utf8_path.h"
-#include "sim/scenario/scenario_paths.h"
-#include "sim/scenario/text_diff.h"
 
 namespace trevlin::sim {
 namespace {
 
 namespace fs = std::filesystem;
 
-ScenarioResult RunInline(std::string_view text, const ScenarioSetup& setup = {}) {
-  return RunScenario("inline.scn", text, fs::current_path(), setup);
+using scenario::FormatFailure;
+using scenario::RunScenario;
+using scenario::RunScenarioFile;
+using scenario::ScenarioOutcome;
+using scenario::ScenarioResult;
+using scenario::ScenarioSession;
+
+ScenarioResult RunInline(std::string_view text, const SimSetup& setup = {}) {
+  return RunScenario("inline.scn", text, fs::current_path(), SimBackendFactory(setup));
 }
 
 // What a failed run says, for the messages of failing checks.
@@ -248,53 +255,45 @@ TEST(ScenarioRunner, RelativePathsStartAtTheScenarioAndTmpLivesAsLongAsTheRun) {
                                                        "Sub Tiny()\n"
                                                        "End Sub\n"
                                                        "END\n";
-  const ScenarioResult result = RunScenarioFile(base / "run.scn", {});
+  const ScenarioResult result = RunScenarioFile(base / "run.scn", SimBackendFactory());
   EXPECT_TRUE(result.passed()) << Report(result);
 
   fs::path tmp;
   {
-    ScenarioSession session(base, {});
+    Editor* editor = nullptr;
+    ScenarioSession session(base, [&editor](const fs::path& workFolder) {
+      auto backend = std::make_unique<SimBackend>(workFolder, SimSetup());
+      editor = &backend->simulation();
+      return backend;
+    });
     tmp = session.paths().tmp();
     EXPECT_TRUE(fs::is_directory(tmp));
     EXPECT_NE(tmp.parent_path(), base);
-    EXPECT_EQ(session.editor().system().CurrentDirectory(), PathToUtf8(tmp));
+    EXPECT_EQ(editor->system().CurrentDirectory(), PathToUtf8(tmp));
     std::ofstream(tmp / "left.txt") << "x";
   }
   EXPECT_FALSE(fs::exists(tmp));
   fs::remove_all(base);
 }
 
-TEST(ScenarioPaths, ResolvesTmpRelativeAndAbsolutePaths) {
-  const fs::path base = fs::temp_directory_path() / "base";
-  const ScenarioPaths paths(base);
-  const fs::path tmp = paths.tmp();
-  const std::string absolute = (base / "elsewhere").string();
-  struct Case {
-    std::string_view path;
-    fs::path expected;
-  };
-  const Case cases[] = {
-      {"$TMP", tmp},
-      {"$TMP/out/Module1.bas", tmp / "out" / "Module1.bas"},
-      {"$TMP\\Module1.bas", tmp / "Module1.bas"},
-      {"examples/excel-budget", base / "examples" / "excel-budget"},
-      {"$TMPDIR/x", base / "$TMPDIR" / "x"},
-      {"Übersicht.bas", base / fs::path(u8"Übersicht.bas")},
-      {absolute, base / "elsewhere"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(paths.ResolvePath(c.path), c.expected) << c.path;
-  const ScenarioPaths other(base);
-  EXPECT_NE(other.tmp(), tmp);
-}
-
 TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
   const ScenarioResult result =
-      RunScenarioFile(fs::temp_directory_path() / "no-such-scenario.scn", {});
+      RunScenarioFile(fs::temp_directory_path() / "no-such-scenario.scn", SimBackendFactory());
   EXPECT_EQ(result.outcome, ScenarioOutcome::kUnreadable);
   ASSERT_TRUE(result.failure.has_value());
   EXPECT_EQ(result.failure->line, 0);
   EXPECT_TRUE(result.failure->message.starts_with("cannot read the scenario: error 53"))
       << result.failure->message;
+}
+
+TEST(ScenarioRunner, AnEditorWhoseSetupFailsFailsTheRunBeforeItsFirstLine) {
+  const ScenarioResult result = RunInline("wait 100\n", [](Editor&) {
+    Raise(err::kCannotCreateObject, "Setup", "the add-in is not registered");
+  });
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 0);
+  EXPECT_EQ(result.failure->message,
+            "the editor could not be set up: error 429 (Setup): the add-in is not registered");
 }
 
 // An add-in whose connection fails: the editor catches the failure and goes on.
@@ -344,26 +343,6 @@ TEST(ScenarioRunner, AFailureCaughtFromAnAddinFailsUnlessExpected) {
   EXPECT_EQ(wrong.failure->message,
             "expect failure: the editor caught error 91 \"no menu bar\" in OnConnection of "
             "Broken.Connect");
-}
-
-TEST(LineDiff, MarksLinesAlongALongestCommonSubsequence) {
-  struct Case {
-    std::string_view expected, actual, diff;
-  };
-  const Case cases[] = {
-      {"a\nb\nc", "a\nb\nc\n", ""},
-      {"a\nb\nc", "a\nc", "  a\n- b\n  c\n"},
-      {"a\nc", "a\nb\nc", "  a\n+ b\n  c\n"},
-      {"a\nb", "a\nB", "  a\n- b\n+ B\n"},
-      {"", "x", "+ x\n"},
-      {"x\ny\nz", "", "- x\n- y\n- z\n"},
-      // The line both keep in the middle is shown once, between the changes around it.
-      {"1\nkeep\n2", "one\nkeep\ntwo", "- 1\n+ one\n  keep\n- 2\n+ two\n"},
-      {"a\n\n", "a\n", "  a\n- \n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LineDiff(c.expected, c.actual), c.diff) << c.expected << " | " << c.actual;
-  }
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// Scenario commands on projects, components and code: open, new-project, close, activate,
+// rename-project, set-file, add, import, remove, rename, code, insert, delete, caret, selection.
+#include <array>
+#include <string>
+
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
+
+namespace trevlin::scenario {
+
+namespace {
+
+using Context = ScenarioContext;
+using Command = ScenarioCommand;
+
+void Open(Context& c, const Command& command) {
+  const auto options = Options(command.args, 1, {{"name"}, {"file"}, {"host"}, {"locked", false}});
+  ProjectOptions overrides;
+  if (auto it = options.find("name"); it != options.end()) overrides.name = it->second;
+  if (auto it = options.find("file"); it != options.end()) overrides.fileName = it->second;
+  if (auto it = options.find("host"); it != options.end()) overrides.host = it->second;
+  overrides.locked = options.contains("locked");
+  const std::vector<std::string> problems =
+      c.editor.OpenProject(c.paths.ResolvePath(command.args[0]), overrides);
+  // A scenario states the project it means: a file left out would change it unnoticed.
+  if (!problems.empty()) {
+    std::string message = c.paths.Resolve(command.args[0]) + " has problems:";
+    for (const std::string& problem : problems) message += "\n  " + problem;
+    Fail(message);
+  }
+}
+
+void NewProject(Context& c, const Command& command) {
+  const auto options = Options(command.args, 1, {{"file"}, {"host"}, {"locked", false}});
+  const auto file = options.find("file");
+  const auto host = options.find("host");
+  c.editor.NewProject(command.args[0], file != options.end() ? file->second : "",
+                      host != options.end() ? host->second : "Excel", options.contains("locked"));
+}
+
+void Close(Context& c, const Command& command) {
+  c.editor.CloseProject(command.args[0]);
+}
+
+void Activate(Context& c, const Command& command) {
+  c.editor.ActivateProject(command.args[0]);
+}
+
+void RenameProject(Context& c, const Command& command) {
+  c.editor.RenameProject(command.args[0], command.args[1]);
+}
+
+void SetFile(Context& c, const Command& command) {
+  c.editor.SetProjectFile(command.args[0], command.args[1]);
+}
+
+void Add(Context& c, const Command& command) {
+  const ComponentKind kind = ComponentKindArg(command.args[1]);
+  c.editor.AddComponent(command.args[0], kind.type, command.args[2], kind.mdiChild);
+}
+
+void Import(Context& c, const Command& command) {
+  c.editor.ImportComponent(command.args[0], c.paths.Resolve(command.args[1]));
+}
+
+void Remove(Context& c, const Command& command) {
+  c.editor.RemoveComponent(command.args[0], command.args[1]);
+}
+
+void Rename(Context& c, const Command& command) {
+  c.editor.RenameComponent(command.args[0], command.args[1], command.args[2]);
+}
+
+void Code(Context& c, const Command& command) {
+  c.editor.ReplaceCode(command.args[0], command.args[1], *command.text);
+}
+
+void Insert(Context& c, const Command& command) {
+  c.editor.InsertLines(command.args[0], command.args[1], IntArg(command.args[2], "LINE"),
+                       *command.text);
+}
+
+void Delete(Context& c, const Command& command) {
+  const auto size =
+      static_cast<int32_t>(c.editor.CodeLines(command.args[0], command.args[1]).size());
+  const int32_t line = IntArg(command.args[2], "LINE");
+  const int32_t count = IntArg(command.args[3], "COUNT");
+  if (line < 1 || count < 0 || line + count - 1 > size) {
+    Fail("lines " + std::to_string(line) + " to " + std::to_string(line + count - 1) +
+         " are not all in the module, which has " + std::to_string(size));
+  }
+  c.editor.DeleteLines(command.args[0], command.args[1], line, count);
+}
+
+void Caret(Context& c, const Command& command) {
+  const int32_t line = IntArg(command.args[2], "LINE");
+  const int32_t column = command.args.size() > 3 ? IntArg(command.args[3], "COLUMN") : 1;
+  c.editor.Select(command.args[0], command.args[1], {line, column, line, column});
+}
+
+void Selection(Context& c, const Command& command) {
+  const host::Selection selection{IntArg(command.args[2], "L1"), IntArg(command.args[3], "C1"),
+                                  IntArg(command.args[4], "L2"), IntArg(command.args[5], "C2")};
+  c.editor.Select(command.args[0], command.args[1], selection);
+}
+
+constexpr std::array kCommands{
+    CommandSpec{"open", "DIR|DOCUMENT [name NAME] [file PATH] [host HOST] [locked]", 1, 8,
+                TextArg::kNone, Open},
+    CommandSpec{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
+                NewProject},
+    CommandSpec{"close", "PROJECT", 1, 1, TextArg::kNone, Close},
+    CommandSpec{"activate", "PROJECT", 1, 1, TextArg::kNone, Activate},
+    CommandSpec{"rename-project", "PROJECT NEW", 2, 2, TextArg::kNone, RenameProject},
+    CommandSpec{"set-file", "PROJECT PATH", 2, 2, TextArg::kNone, SetFile},
+    CommandSpec{"add", "PROJECT TYPE NAME", 3, 3, TextArg::kNone, Add},
+    CommandSpec{"import", "PROJECT FILE", 2, 2, TextArg::kNone, Import},
+    CommandSpec{"remove", "PROJECT COMPONENT", 2, 2, TextArg::kNone, Remove},
+    CommandSpec{"rename", "PROJECT COMPONENT NEW", 3, 3, TextArg::kNone, Rename},
+    CommandSpec{"code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
+    CommandSpec{"insert", "PROJECT COMPONENT LINE <<END", 3, 3, TextArg::kRequired, Insert},
+    CommandSpec{"delete", "PROJECT COMPONENT LINE COUNT", 4, 4, TextArg::kNone, Delete},
+    CommandSpec{"caret", "PROJECT COMPONENT LINE [COLUMN]", 3, 4, TextArg::kNone, Caret},
+    CommandSpec{"selection", "PROJECT COMPONENT L1 C1 L2 C2", 6, 6, TextArg::kNone, Selection},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> ProjectCommandSpecs() {
+  return kCommands;
+}
+
+}  // namespace trevlin::scenario

@@ -1,0 +1,92 @@
+// Scenario commands of the user at the tool window and at boxes and dialogs: click, right-click,
+// dblclick, key, expand, collapse, popup, toolbar, answer, choose, choose-cancel.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_args.h"
+#include "scenario/scenario_commands.h"
+
+namespace trevlin::scenario {
+
+namespace {
+
+using Context = ScenarioContext;
+using Command = ScenarioCommand;
+
+void Click(Context& c, const Command& command) {
+  c.toolWindow.Click(command.args[0]);
+}
+
+void RightClick(Context& c, const Command& command) {
+  c.toolWindow.RightClick(command.args[0]);
+}
+
+void DoubleClick(Context& c, const Command& command) {
+  c.toolWindow.DoubleClick(command.args[0]);
+}
+
+void Expand(Context& c, const Command& command) {
+  c.toolWindow.Expand(command.args[0]);
+}
+
+void Collapse(Context& c, const Command& command) {
+  c.toolWindow.Collapse(command.args[0]);
+}
+
+// key [NODE] KEYNAME: with a node, a click on it first; then the key goes down and up.
+void Key(Context& c, const Command& command) {
+  const int32_t keyCode = KeyCodeArg(command.args.back());
+  if (command.args.size() == 2) c.toolWindow.Click(command.args[0]);
+  c.toolWindow.PressKey(keyCode);
+}
+
+void Popup(Context& c, const Command& command) {
+  c.toolWindow.PickMenuItem(command.args);
+}
+
+void Toolbar(Context& c, const Command& command) {
+  c.toolWindow.PressButton(command.args[0]);
+}
+
+void Answer(Context& c, const Command& command) {
+  c.user.QueueAnswer(AnswerArg(command.args[0]));
+}
+
+// A bare file name stays as it is: the dialog takes it in its own folder.
+void Choose(Context& c, const Command& command) {
+  std::vector<std::string> files;
+  for (const std::string& file : command.args) {
+    const bool bare = file.find_first_of("/\\") == std::string::npos && !file.starts_with("$TMP");
+    files.push_back(bare ? file : c.paths.Resolve(file));
+  }
+  c.user.QueueChoice(std::move(files));
+}
+
+void ChooseCancel(Context& c, const Command&) {
+  c.user.QueueCancel();
+}
+
+constexpr std::array kCommands{
+    CommandSpec{"click", "KEY", 1, 1, TextArg::kNone, Click},
+    CommandSpec{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick},
+    CommandSpec{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick},
+    CommandSpec{"key",
+                "[KEY] Enter|Escape|Space|PageUp|PageDown|End|Home|Left|Up|Right|Down|Delete|F2", 1,
+                2, TextArg::kNone, Key},
+    CommandSpec{"expand", "KEY", 1, 1, TextArg::kNone, Expand},
+    CommandSpec{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse},
+    CommandSpec{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup},
+    CommandSpec{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar},
+    CommandSpec{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer},
+    CommandSpec{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose},
+    CommandSpec{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> UserCommandSpecs() {
+  return kCommands;
+}
+
+}  // namespace trevlin::scenario

@@ -1,0 +1,68 @@
+// The add-in's tool window as a scenario's user sees and handles it: the tree, its toolbar, the
+// context menu, and whether the window shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "scenario/menu_item_state.h"
+
+namespace trevlin::scenario {
+
+// What a backend must give of the tool window the add-in made last: the simulated backend reads
+// and clicks its simulated controls; a backend over a real add-in reads and clicks the real
+// tree view and toolbar, and must draw the tree in the same format. Nodes are named by their
+// keys. The user's actions raise what the control or the add-in's handlers raise (a key not in
+// the tree, a node inside a collapsed one: the user cannot click what is not on the screen).
+// Without a tool window every member fails through Fail() with "the editor has no tool window";
+// a window whose document has made no tree view or toolbar fails the members that need it.
+class ToolWindowProbe {
+ public:
+  virtual ~ToolWindowProbe() = default;
+
+  virtual std::string Caption() = 0;
+  virtual bool Visible() = 0;
+
+  // The shown nodes, one a line: ">" or a blank, two blanks per depth, "-", "+" or a blank, a
+  // blank, the text; each line ends with "\n".
+  virtual std::string DrawTree() = 0;
+  // The whole tree, hidden nodes included, as compact JSON: key, text, tag, image,
+  // expandedImage, bold, expanded, sorted, selected and children of every node.
+  virtual std::string TreeJson() = 0;
+  // Nothing when no node is selected.
+  virtual std::optional<std::string> SelectedKey() = 0;
+  // The node's image key; nothing when the tree has no node of that key.
+  virtual std::optional<std::string> NodeImage(std::string_view key) = 0;
+
+  virtual void Click(std::string_view key) = 0;
+  virtual void RightClick(std::string_view key) = 0;
+  virtual void DoubleClick(std::string_view key) = 0;
+  // A click on the node's expand mark.
+  virtual void Expand(std::string_view key) = 0;
+  virtual void Collapse(std::string_view key) = 0;
+  // The key goes down and up in the tree; keyCode is a virtual-key code (13 Enter, 113 F2).
+  virtual void PressKey(int32_t keyCode) = 0;
+
+  // A click on the toolbar's button; a disabled button does nothing.
+  virtual void PressButton(std::string_view key) = 0;
+  // Nothing when the toolbar has no button of that key.
+  virtual std::optional<bool> ButtonEnabled(std::string_view key) = 0;
+
+  // Picks an item of the open context menu by the captions down to it (a submenu's caption, then
+  // its item's); the menu closes first, as a menu does. Fails when no menu is open or it shows no
+  // such item.
+  virtual void PickMenuItem(std::span<const std::string> captions) = 0;
+  // The name of the context menu shown last, open or closed since (as of the end of the latest
+  // command, see AfterCommand); nothing before the first.
+  virtual std::optional<std::string> ShownMenu() = 0;
+  // An item of that menu, hidden ones included; fails when there is none.
+  virtual MenuItemState ShownMenuItem(std::span<const std::string> captions) = 0;
+
+  // Called by the runner after every command: remembers the context menu shown during it.
+  virtual void AfterCommand() = 0;
+};
+
+}  // namespace trevlin::scenario
