@@ -146,8 +146,8 @@ bool IsAccessDatabase(std::string_view bytes) {
 
 std::string AbsolutePath(const fs::path& path) {
   std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
-  return PathToUtf8(ec ? path : absolute);
+  fs::path absolute = fs::absolute(path, ec).lexically_normal();
+  return PathToUtf8(ec ? path : absolute.make_preferred());
 }
 
 }  // namespace

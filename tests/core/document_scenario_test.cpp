@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "scenario/scenario_runner.h"
 #include "tests/fixtures/document_writer.h"
@@ -70,7 +71,7 @@ wait 500
 expand "Ledger(__FILE__)..Modules"
 expand "Ledger(__FILE__)..Posting"
 expect tree <<END
- - Ledger (__FILE__)
+ - Ledger (__TEXT__)
    + Microsoft Excel Objects
    - Modules
      - Posting
@@ -87,10 +88,16 @@ add Ledger module Added
 remove Ledger Account
 )";
   // Node keys hold the project's FileName, the document's absolute path; the project's text
-  // shows what follows its last backslash, which a path of this system has none of.
+  // shows what follows its last backslash: the whole path where paths have none.
   const std::string file = (dir_ / "Ledger.xlsm").string();
-  for (size_t at = script.find("__FILE__"); at != std::string::npos; at = script.find("__FILE__"))
-    script.replace(at, 8, file);
+  const std::string text = file.substr(file.find_last_of('\\') + 1);
+  for (const auto& [placeholder, value] :
+       {std::pair{"__FILE__", file}, std::pair{"__TEXT__", text}}) {
+    for (size_t at = script.find(placeholder); at != std::string::npos;
+         at = script.find(placeholder)) {
+      script.replace(at, 8, value);
+    }
+  }
   const scenario::ScenarioResult result = Run(script);
   ASSERT_TRUE(result.passed()) << scenario::FormatFailure(result.name, *result.failure)
                                << result.output;
