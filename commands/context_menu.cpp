@@ -176,7 +176,8 @@ void ContextMenu::tvProject_MouseDown(int32_t Button) {
   mfRightButton = (Button & host::vbRightButton) != 0;
 }
 
-// Not handled: a right click shows the menu for the selected node, not the node under the mouse.
+// Not handled: a right click shows the menu for the selected node, which the tree has just made
+// the node under the mouse.
 void ContextMenu::tvProject_Click() {
   Ref<host::Node> selected = state_.tvProject->SelectedItem();
   if (!selected) return;

@@ -26,7 +26,7 @@ void ExpandEveryNode(sim::SimTreeView& tree,
                      const std::function<void(const sim::SimNode& node)>& onExpand) {
   // Keys, not nodes: an Expand handler replaces the children it lists.
   std::vector<std::string> pending;
-  const auto push = [&pending](const std::vector<std::shared_ptr<sim::SimNode>>& nodes) {
+  const auto push = [&pending](treeview::NodeList<sim::SimNode> nodes) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) pending.push_back((*it)->key());
   };
   push(tree.roots());

@@ -1,144 +1,108 @@
-// The members of a simulated tree node, most of them handed to its tree.
+// The members of a simulated tree node, most of them handed to its tree's model.
 #include "sim/controls/sim_node.h"
 
-#include <utility>
-
-#include "runtime/error.h"
-#include "sim/controls/sim_tree_view.h"
+#include "treeview/tree_errors.h"
 
 namespace trevlin::sim {
 
-namespace {
-constexpr std::string_view kType = "Node";
-}
-
-SimNode::SimNode(FaultInjector& faults, SimTreeView* tree, std::string key, std::string text,
-                 std::string image)
-    : faults_(faults),
-      tree_(tree),
-      key_(std::move(key)),
-      text_(std::move(text)),
-      image_(std::move(image)) {}
-
-SimTreeView& SimNode::Enter(std::string_view member) const {
-  faults_.Check(kType, member);
-  if (!tree_) Raise(kControlDeleted, kType, "Control has been deleted");
-  return *tree_;
-}
-
-bool SimNode::selected() const {
-  return tree_ && tree_->selected_ == this;
-}
-
-SimNode* SimNode::parent() const {
-  return parent_ && tree_ && parent_ != tree_->root_.get() ? parent_ : nullptr;
-}
-
-int SimNode::depth() const {
-  int depth = 0;
-  for (const SimNode* up = parent(); up; up = up->parent()) ++depth;
-  return depth;
+treeview::TreeModel& SimNode::Enter(std::string_view member) const {
+  faults_.Check(treeview::kNodeSource, member);
+  if (!attached()) treeview::RaiseControlDeleted(treeview::kNodeSource);
+  return *tree();
 }
 
 std::string SimNode::Key() {
   Enter("Key");
-  return key_;
+  return key();
 }
 
 std::string SimNode::Text() {
   Enter("Text");
-  return text_;
+  return text();
 }
 
 void SimNode::SetText(std::string_view text) {
-  Enter("Text");
-  text_ = text;
+  Enter("Text").SetText(*this, text);
 }
 
 std::string SimNode::Tag() {
   Enter("Tag");
-  return tag_;
+  return tag();
 }
 
 void SimNode::SetTag(std::string_view tag) {
-  Enter("Tag");
-  tag_ = tag;
+  Enter("Tag").SetTag(*this, tag);
 }
 
 int32_t SimNode::Index() {
-  return Enter("Index").order_.PositionOf(*this);
+  return Enter("Index").IndexOf(*this);
 }
 
 Ref<host::Node> SimNode::Parent() {
   Enter("Parent");
-  SimNode* up = parent();
-  return up ? Ref<host::Node>(up->shared_from_this()) : nullptr;
+  return AsNode(TreeNode::parent());
 }
 
 Ref<host::Node> SimNode::Child() {
   Enter("Child");
-  return children_.empty() ? nullptr : Ref<host::Node>(children_.front());
+  const auto& children = TreeNode::children();
+  return AsNode(children.empty() ? nullptr : children.front().get());
 }
 
 Ref<host::Node> SimNode::Next() {
   Enter("Next");
-  const auto& siblings = parent_->children_;
-  return position_ + 1 < siblings.size() ? Ref<host::Node>(siblings[position_ + 1]) : nullptr;
+  return AsNode(next());
 }
 
 int32_t SimNode::Children() {
   Enter("Children");
-  return static_cast<int32_t>(children_.size());
+  return static_cast<int32_t>(TreeNode::children().size());
 }
 
 bool SimNode::Sorted() {
   Enter("Sorted");
-  return sorted_;
+  return sorted();
 }
 
 void SimNode::SetSorted(bool sorted) {
-  SimTreeView& tree = Enter("Sorted");
-  sorted_ = sorted;
-  if (sorted) tree.SortChildren(*this);
+  Enter("Sorted").SetSorted(this, sorted);
 }
 
 bool SimNode::Expanded() {
   Enter("Expanded");
-  return expanded_;
+  return expanded();
 }
 
 void SimNode::SetExpanded(bool expanded) {
-  SimTreeView& tree = Enter("Expanded");
+  treeview::TreeModel& tree = Enter("Expanded");
   if (expanded) {
-    tree.ExpandNode(*this);
+    tree.Expand(*this);
   } else {
-    tree.CollapseNode(*this);
+    tree.Collapse(*this);
   }
 }
 
 std::string SimNode::Image() {
   Enter("Image");
-  return image_;
+  return image();
 }
 
 std::string SimNode::ExpandedImage() {
   Enter("ExpandedImage");
-  return expandedImage_;
+  return expandedImage();
 }
 
 void SimNode::SetExpandedImage(std::string_view image) {
-  Enter("ExpandedImage").CheckImage(image);
-  expandedImage_ = image;
+  Enter("ExpandedImage").SetExpandedImage(*this, image);
 }
 
 bool SimNode::Bold() {
   Enter("Bold");
-  return bold_;
+  return bold();
 }
 
 void SimNode::SetBold(bool bold) {
-  Enter("Bold");
-  bold_ = bold;
+  Enter("Bold").SetBold(*this, bold);
 }
 
 bool SimNode::Selected() {
@@ -147,18 +111,11 @@ bool SimNode::Selected() {
 }
 
 void SimNode::SetSelected(bool selected) {
-  SimTreeView& tree = Enter("Selected");
-  if (selected) {
-    const std::shared_ptr<SimNode> keep = shared_from_this();
-    tree.Reveal(*this);
-    if (attached()) tree.Select(this);
-  } else if (this->selected()) {
-    tree.Select(nullptr);
-  }
+  Enter("Selected").SetSelected(*this, selected);
 }
 
 void SimNode::EnsureVisible() {
-  Enter("EnsureVisible").Reveal(*this);
+  Enter("EnsureVisible").EnsureVisible(*this);
 }
 
 }  // namespace trevlin::sim

@@ -1,25 +1,25 @@
-// A node of the simulated tree view: owned by its parent, with a raw pointer back to it.
+// A node of the simulated tree view: the model's node, handed out as the control's Node.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/tree_view.h"
 #include "sim/faults/fault_injector.h"
+#include "treeview/node_list.h"
+#include "treeview/tree_model.h"
+#include "treeview/tree_node.h"
 
 namespace trevlin::sim {
 
-class SimTreeView;
-
-// A node removed from its tree keeps answering its holders, every member with 35605.
-class SimNode : public host::Node, public std::enable_shared_from_this<SimNode> {
+// Each member checks its injected fault, then that the node is still in its tree, then leaves the
+// work to the model. A node removed from its tree keeps answering its holders, every member with
+// 35605.
+class SimNode : public host::Node, public treeview::TreeNode {
  public:
-  SimNode(FaultInjector& faults, SimTreeView* tree, std::string key, std::string text,
-          std::string image);
+  explicit SimNode(FaultInjector& faults) : faults_(faults) {}
 
   std::string Key() override;
   std::string Text() override;
@@ -49,41 +49,25 @@ class SimNode : public host::Node, public std::enable_shared_from_this<SimNode> 
   void SetSelected(bool selected) override;
   void EnsureVisible() override;
 
-  // The state, for the simulation and its tests; no faults, and no error once removed.
-  const std::string& key() const { return key_; }
-  const std::string& text() const { return text_; }
-  const std::string& tag() const { return tag_; }
-  const std::string& image() const { return image_; }
-  const std::string& expandedImage() const { return expandedImage_; }
-  bool bold() const { return bold_; }
-  bool expanded() const { return expanded_; }
-  bool sorted() const { return sorted_; }
-  bool selected() const;
-  bool attached() const { return tree_ != nullptr; }
+  // The state, for the simulation and its tests, without faults and without error once removed
+  // (the model's node has the rest: key(), text(), expanded(), selected(), depth() ...).
+  std::shared_ptr<SimNode> self() { return std::static_pointer_cast<SimNode>(shared_from_this()); }
   // Nothing at the root level and once removed.
-  SimNode* parent() const;
-  const std::vector<std::shared_ptr<SimNode>>& children() const { return children_; }
-  // 0 at the root level.
-  int depth() const;
+  SimNode* parent() const { return static_cast<SimNode*>(TreeNode::parent()); }
+  treeview::NodeList<SimNode> children() const {
+    return treeview::NodeList<SimNode>(TreeNode::children());
+  }
 
  private:
-  friend class SimTreeView;
-  friend class NodeOrder;
-
   // The injected fault first, then the check that the node is still in its tree.
-  SimTreeView& Enter(std::string_view member) const;
+  treeview::TreeModel& Enter(std::string_view member) const;
 
   FaultInjector& faults_;
-  SimTreeView* tree_;          // nullptr once removed
-  SimNode* parent_ = nullptr;  // the tree's hidden root for a node at the root level
-  std::vector<std::shared_ptr<SimNode>> children_;
-  std::size_t position_ = 0;  // in parent_->children_
-  std::size_t slot_ = 0;      // in the tree's NodeOrder
-  std::string key_, text_, tag_, image_, expandedImage_;
-  bool bold_ = false;
-  bool expanded_ = false;
-  bool sorted_ = false;
-  bool expanding_ = false;  // inside its own Expand event
 };
+
+// The node of the model as the simulated control's node, or nothing.
+inline Ref<host::Node> AsNode(treeview::TreeNode* node) {
+  return node ? Ref<host::Node>(static_cast<SimNode*>(node)->self()) : nullptr;
+}
 
 }  // namespace trevlin::sim

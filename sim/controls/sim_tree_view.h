@@ -1,25 +1,26 @@
-// The simulated tree view control: its nodes with a key index beside them, its events, the
-// user's clicks and key presses on it, and its rendering.
+// The simulated tree view control over the tree view's model: its members and those of its
+// Nodes, its events, the user's clicks and key presses on it, and its rendering.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "host/tree_view.h"
-#include "runtime/text.h"
-#include "sim/controls/node_order.h"
 #include "sim/controls/sim_node.h"
 #include "sim/faults/fault_injector.h"
+#include "treeview/node_list.h"
+#include "treeview/tree_errors.h"
+#include "treeview/tree_hooks.h"
+#include "treeview/tree_model.h"
 
 namespace trevlin::sim {
 
 class SimTreeView;
 
 // The error of a member of a removed node or of the Nodes of a destroyed tree.
-inline constexpr int32_t kControlDeleted = 35605;
+inline constexpr int32_t kControlDeleted = treeview::kControlDeleted;
 
 // The tree's Nodes collection. Index is the position in the order of adding, closed up when
 // nodes are removed.
@@ -39,13 +40,15 @@ class SimNodes : public host::Nodes {
 
  private:
   friend class SimTreeView;
-  SimTreeView& Enter(std::string_view member) const;
+  treeview::TreeModel& Enter(std::string_view member) const;
 
   FaultInjector& faults_;
   SimTreeView* tree_;  // nullptr once the tree is gone
 };
 
-class SimTreeView : public host::TreeView {
+// The model's hooks make its nodes SimNodes and raise Expand; the control shows nothing but its
+// Render, so it needs none of the model's notices.
+class SimTreeView : public host::TreeView, private treeview::TreeHooks {
  public:
   // The document's tree view is placed at left 30, top 390, 3495 wide and 3555 high (twips).
   SimTreeView(FaultInjector& faults, host::WindowHandle hwnd);
@@ -73,6 +76,7 @@ class SimTreeView : public host::TreeView {
   // tree raises 35601 and a node that is not shown (inside a collapsed node) raises 5: the user
   // cannot click what is not on the screen. A handler's RuntimeError goes to the caller.
   void UserClick(std::string_view key);
+  // Selects the node first, as a left click does.
   void UserRightClick(std::string_view key);
   void UserDoubleClick(std::string_view key);
   void UserKeyUp(int32_t keyCode, int32_t shift = 0);
@@ -80,6 +84,8 @@ class SimTreeView : public host::TreeView {
   void UserExpand(std::string_view key);
   void UserCollapse(std::string_view key);
   void UserClickEmpty();
+  // A right click below the last node: the selection stays where it was.
+  void UserRightClickEmpty();
 
   // The shown nodes, one a line: ">" for the selected node or a blank, two blanks per depth,
   // "-" for an expanded node with children, "+" for a collapsed one, a blank for a node without,
@@ -92,49 +98,34 @@ class SimTreeView : public host::TreeView {
   std::string dump() const;
 
   // The state, without faults.
-  SimNode* Find(std::string_view key) const;
-  SimNode* selected() const { return selected_; }
-  int32_t count() const { return order_.Count(); }
-  const std::vector<std::shared_ptr<SimNode>>& roots() const { return root_->children(); }
-  bool sorted() const { return root_->sorted(); }
+  SimNode* Find(std::string_view key) const { return static_cast<SimNode*>(model_.Find(key)); }
+  SimNode* selected() const { return static_cast<SimNode*>(model_.selected()); }
+  int32_t count() const { return model_.count(); }
+  treeview::NodeList<SimNode> roots() const { return treeview::NodeList<SimNode>(model_.roots()); }
+  bool sorted() const { return model_.sorted(); }
   float width() const { return width_; }
   float height() const { return height_; }
   FaultInjector& faults() const { return faults_; }
 
  private:
-  friend class SimNode;
   friend class SimNodes;
 
-  void Enter(std::string_view member) const { faults_.Check("TreeView", member); }
+  void Enter(std::string_view member) const { faults_.Check(treeview::kTreeViewSource, member); }
 
-  // The model, shared by the nodes and the Nodes collection.
-  Ref<host::Node> AddNode(const Ref<host::Node>& relative, int32_t relationship,
-                          std::string_view key, std::string_view text, std::string_view image);
-  void RemoveNode(SimNode& node);
-  void ClearNodes();
-  void Insert(SimNode& parent, std::size_t position, std::shared_ptr<SimNode> node);
-  void SortChildren(SimNode& parent);
-  void Select(SimNode* node);
-  // Expanding raises Expand first; an Expand handler that expands the same node raises no
-  // second event.
-  void ExpandNode(SimNode& node);
-  void CollapseNode(SimNode& node);
-  // Expands the collapsed ancestors, the outermost first.
-  void Reveal(SimNode& node);
-  void CheckImage(std::string_view image) const;
-  bool Shown(const SimNode& node) const;
+  std::shared_ptr<treeview::TreeNode> NewNode() override;
+  void Expanding(treeview::TreeNode& node) override;
+
   SimNode& ShownNode(std::string_view key) const;
-  void ClickSequence(SimNode& node);
+  // MouseDown, the selection moves, NodeClick, MouseUp, Click, with the button given.
+  void ClickSequence(SimNode& node, int32_t button);
+  // MouseDown, MouseUp, Click: no node under the pointer.
+  void EmptyClickSequence(int32_t button);
 
   FaultInjector& faults_;
   host::WindowHandle hwnd_;
   std::shared_ptr<SimNodes> nodes_;
-  std::shared_ptr<SimNode> root_;  // hidden: its children are the root level
-  std::unordered_map<std::string, SimNode*, IgnoreCaseHash, IgnoreCaseEqual> keys_;
-  NodeOrder order_;
-  SimNode* selected_ = nullptr;
+  treeview::TreeModel model_{*this};
   host::TreeViewEvents events_;
-  Ref<host::ImageList> imageList_;
   float indentation_ = 566.93f;
   float left_ = 30, top_ = 390, width_ = 3495, height_ = 3555;
 };

@@ -61,83 +61,93 @@ void AppendField(std::string& out, std::string_view name, bool value) {
   out += ',';
 }
 
+// The nodes in the order they are shown, each with its depth, from the roots or from the children
+// of expanded nodes only.
+template <class Visit>
+void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, bool onlyShown,
+              const Visit& visit) {
+  std::vector<std::pair<const treeview::TreeNode*, int>> stack;
+  const auto push = [&stack](const auto& level, int depth) {
+    for (auto it = level.rbegin(); it != level.rend(); ++it) stack.emplace_back(it->get(), depth);
+  };
+  push(roots, 0);
+  while (!stack.empty()) {
+    const auto [node, depth] = stack.back();
+    stack.pop_back();
+    visit(*node, depth);
+    // A leaf's expanded state is never read: most nodes are leaves, and the flag lies on another
+    // cache line than the children.
+    if (!node->children().empty() && (!onlyShown || node->expanded())) {
+      push(node->children(), depth + 1);
+    }
+  }
+}
+
 }  // namespace
 
 std::string SimTreeView::Render() const {
   std::string out;
-  std::vector<std::pair<const SimNode*, int>> stack;
-  for (auto it = roots().rbegin(); it != roots().rend(); ++it) stack.emplace_back(it->get(), 0);
-  while (!stack.empty()) {
-    const auto [node, depth] = stack.back();
-    stack.pop_back();
-    const bool hasChildren = !node->children_.empty();
-    out += node == selected_ ? '>' : ' ';
+  const treeview::TreeNode* const selected = model_.selected();
+  WalkDown(model_.roots(), true, [&](const treeview::TreeNode& node, int depth) {
+    const bool hasChildren = !node.children().empty();
+    out += &node == selected ? '>' : ' ';
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    out += !hasChildren ? ' ' : node->expanded_ ? '-' : '+';
+    out += !hasChildren ? ' ' : node.expanded() ? '-' : '+';
     out += ' ';
-    out += node->text_;
+    out += node.text();
     out += '\n';
-    if (hasChildren && node->expanded_) {
-      for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it) {
-        stack.emplace_back(it->get(), depth + 1);
-      }
-    }
-  }
+  });
   return out;
 }
 
 std::string SimTreeView::ToJson() const {
+  using Level = std::vector<std::shared_ptr<treeview::TreeNode>>;
+  const treeview::TreeNode* const selected = model_.selected();
   std::string out = "[";
-  // Each frame is a node whose children are being written, and the next child to write.
-  std::vector<std::pair<const SimNode*, std::size_t>> stack{{root_.get(), 0}};
+  // Each frame is a level being written, and the next node of it to write.
+  std::vector<std::pair<const Level*, std::size_t>> stack{{&model_.roots(), 0}};
   while (!stack.empty()) {
-    auto& [node, next] = stack.back();
-    if (next == node->children_.size()) {
+    auto& [level, next] = stack.back();
+    if (next == level->size()) {
       stack.pop_back();
       out += stack.empty() ? "]" : "]}";
       continue;
     }
     if (next > 0) out += ',';
-    const SimNode& child = *node->children_[next++];
+    const treeview::TreeNode& node = *(*level)[next++];
     out += '{';
-    AppendField(out, "key", child.key_);
-    AppendField(out, "text", child.text_);
-    AppendField(out, "tag", child.tag_);
-    AppendField(out, "image", child.image_);
-    AppendField(out, "expandedImage", child.expandedImage_);
-    AppendField(out, "bold", child.bold_);
-    AppendField(out, "expanded", child.expanded_);
-    AppendField(out, "sorted", child.sorted_);
-    AppendField(out, "selected", &child == selected_);
+    AppendField(out, "key", node.key());
+    AppendField(out, "text", node.text());
+    AppendField(out, "tag", node.tag());
+    AppendField(out, "image", node.image());
+    AppendField(out, "expandedImage", node.expandedImage());
+    AppendField(out, "bold", node.bold());
+    AppendField(out, "expanded", node.expanded());
+    AppendField(out, "sorted", node.sorted());
+    AppendField(out, "selected", &node == selected);
     out += "\"children\":[";
-    stack.emplace_back(&child, 0);
+    stack.emplace_back(&node.children(), 0);
   }
   return out;
 }
 
 std::string SimTreeView::dump() const {
+  const treeview::TreeNode* const selected = model_.selected();
   std::string out = "TreeView hWnd " + std::to_string(hwnd_) + ", " +
-                    std::to_string(order_.Count()) + " nodes, root level " +
-                    (root_->sorted_ ? "sorted" : "not sorted") + ", selected " +
-                    (selected_ ? "\"" + selected_->key_ + "\"" : std::string("nothing")) + "\n";
-  std::vector<std::pair<const SimNode*, int>> stack;
-  for (auto it = roots().rbegin(); it != roots().rend(); ++it) stack.emplace_back(it->get(), 0);
-  while (!stack.empty()) {
-    const auto [node, depth] = stack.back();
-    stack.pop_back();
+                    std::to_string(model_.count()) + " nodes, root level " +
+                    (model_.sorted() ? "sorted" : "not sorted") + ", selected " +
+                    (selected ? "\"" + selected->key() + "\"" : std::string("nothing")) + "\n";
+  WalkDown(model_.roots(), false, [&](const treeview::TreeNode& node, int depth) {
     out.append(static_cast<std::size_t>(depth) * 2 + 2, ' ');
-    out += "[" + std::to_string(order_.PositionOf(*node)) + "] key \"" + node->key_ + "\" text \"" +
-           node->text_ + "\" tag \"" + node->tag_ + "\" image \"" + node->image_ + "\"";
-    if (!node->expandedImage_.empty()) out += " expandedImage \"" + node->expandedImage_ + "\"";
-    if (node->expanded_) out += " expanded";
-    if (node->sorted_) out += " sorted";
-    if (node->bold_) out += " bold";
-    if (node == selected_) out += " selected";
+    out += "[" + std::to_string(model_.IndexOf(node)) + "] key \"" + node.key() + "\" text \"" +
+           node.text() + "\" tag \"" + node.tag() + "\" image \"" + node.image() + "\"";
+    if (!node.expandedImage().empty()) out += " expandedImage \"" + node.expandedImage() + "\"";
+    if (node.expanded()) out += " expanded";
+    if (node.sorted()) out += " sorted";
+    if (node.bold()) out += " bold";
+    if (&node == selected) out += " selected";
     out += '\n';
-    for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it) {
-      stack.emplace_back(it->get(), depth + 1);
-    }
-  }
+  });
   return out;
 }
 

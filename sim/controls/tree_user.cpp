@@ -19,50 +19,47 @@ SimNode& SimTreeView::ShownNode(std::string_view key) const {
   if (!node) {
     Raise(err::kElementNotFound, kUserSource, "No node \"" + std::string(key) + "\" to click");
   }
-  if (!Shown(*node)) {
+  if (!model_.Shown(*node)) {
     Raise(err::kInvalidCall, kUserSource,
           "The node \"" + std::string(key) + "\" is inside a collapsed node");
   }
   return *node;
 }
 
-// A left click on a node: MouseDown, the selection moves, NodeClick, MouseUp, Click. A handler
-// that removes the node ends the node's part of the sequence.
-void SimTreeView::ClickSequence(SimNode& node) {
-  const std::shared_ptr<SimNode> keep = node.shared_from_this();
-  RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
+// A handler that removes the node ends the node's part of the sequence.
+void SimTreeView::ClickSequence(SimNode& node, int32_t button) {
+  const std::shared_ptr<SimNode> keep = node.self();
+  RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
   if (node.attached()) {
-    selected_ = &node;
+    model_.Select(&node);
     RaiseEvent(events_.NodeClick, Ref<host::Node>(keep));
   }
-  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
   RaiseEvent(events_.Click);
 }
 
 void SimTreeView::UserClick(std::string_view key) {
-  ClickSequence(ShownNode(key));
+  ClickSequence(ShownNode(key), host::vbLeftButton);
 }
 
-// A right click leaves the selection where it was.
+// The node under the pointer is selected before anything acts on the selection, as in the
+// editor's Project window and in file explorers: a context menu that opens on Click is the node's.
 void SimTreeView::UserRightClick(std::string_view key) {
-  ShownNode(key);
-  RaiseEvent(events_.MouseDown, host::vbRightButton, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.MouseUp, host::vbRightButton, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.Click);
+  ClickSequence(ShownNode(key), host::vbRightButton);
 }
 
 // The first click's events, DblClick, the node's expansion toggled as a tree does on a double
 // click, then the second button release.
 void SimTreeView::UserDoubleClick(std::string_view key) {
   SimNode& node = ShownNode(key);
-  const std::shared_ptr<SimNode> keep = node.shared_from_this();
-  ClickSequence(node);
+  const std::shared_ptr<SimNode> keep = node.self();
+  ClickSequence(node, host::vbLeftButton);
   RaiseEvent(events_.DblClick);
-  if (node.attached() && !node.children_.empty()) {
-    if (node.expanded_) {
-      CollapseNode(node);
+  if (node.attached() && !node.children().empty()) {
+    if (node.expanded()) {
+      model_.Collapse(node);
     } else {
-      ExpandNode(node);
+      model_.Expand(node);
     }
   }
   RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
@@ -74,17 +71,25 @@ void SimTreeView::UserKeyUp(int32_t keyCode, int32_t shift) {
 
 void SimTreeView::UserExpand(std::string_view key) {
   SimNode& node = ShownNode(key);
-  if (!node.children_.empty()) ExpandNode(node);
+  if (!node.children().empty()) model_.Expand(node);
 }
 
 void SimTreeView::UserCollapse(std::string_view key) {
   SimNode& node = ShownNode(key);
-  if (!node.children_.empty()) CollapseNode(node);
+  if (!node.children().empty()) model_.Collapse(node);
 }
 
 void SimTreeView::UserClickEmpty() {
-  RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+  EmptyClickSequence(host::vbLeftButton);
+}
+
+void SimTreeView::UserRightClickEmpty() {
+  EmptyClickSequence(host::vbRightButton);
+}
+
+void SimTreeView::EmptyClickSequence(int32_t button) {
+  RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
+  RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
   RaiseEvent(events_.Click);
 }
 

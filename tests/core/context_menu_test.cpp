@@ -340,7 +340,8 @@ TEST_F(ContextMenuTest, ALeftClickNeverOpensTheMenu) {
   EXPECT_FALSE(editor.OpenPopup());
 }
 
-TEST_F(ContextMenuTest, ARightClickOnAnotherNodeOpensTheMenuOfTheSelectedNode) {
+// The tree selects the node under the pointer first, so the menu is never that of another node.
+TEST_F(ContextMenuTest, ARightClickOnAnotherNodeSelectsItAndOpensItsMenu) {
   Open({"excel-budget"});
   Click(kModBudget);
 
@@ -348,9 +349,12 @@ TEST_F(ContextMenuTest, ARightClickOnAnotherNodeOpensTheMenuOfTheSelectedNode) {
 
   ASSERT_TRUE(editor.OpenPopup());
   EXPECT_EQ(editor.OpenPopup().get(), &Popup());
-  EXPECT_EQ(SelectedKey(), kModBudget) << "the right click selects nothing";
-  EXPECT_EQ(Popup().controls().list()[2]->caption(), "modBudget Prop&erties");
-  EXPECT_EQ(Popup().controls().list()[6]->caption(), "&Remove modBudget...");
+  EXPECT_EQ(SelectedKey(), kProject);
+  EXPECT_EQ(Popup().controls().list()[2]->caption(), "BudgetTool Prop&erties...");
+  EXPECT_EQ(Popup().controls().list()[6]->caption(), "&Remove");
+  EXPECT_FALSE(Popup().controls().list()[6]->enabled());
+  // NodeClick came with the selection: the toolbar is the project's too.
+  EXPECT_FALSE(Site().toolbar()->Find("View Code")->enabled());
 }
 
 TEST_F(ContextMenuTest, ShowingTheMenuClearsTheRightButton) {
@@ -364,8 +368,8 @@ TEST_F(ContextMenuTest, ShowingTheMenuClearsTheRightButton) {
   EXPECT_EQ(editor.PopupsShown(), 1);
 }
 
-// What happens between a right click with no node selected and the tree's next Click, which
-// finds a node selected.
+// What happens between a right click with no node selected (below the last node, since a right
+// click on a node selects it) and the tree's next Click, which finds a node selected.
 enum class Between { kNoPress, kPressOnTheTree, kPressOnTheDocument };
 
 void PrintTo(Between b, std::ostream* os) {
@@ -379,7 +383,7 @@ TEST_P(NoSelectionTest, ARightClickWithNothingSelectedKeepsTheRightButtonUntilTh
   ASSERT_EQ(Tree().selected(), nullptr);
   Reveal(kModBudget);
 
-  Tree().UserRightClick(kModBudget);
+  Tree().UserRightClickEmpty();
   EXPECT_EQ(editor.PopupsShown(), 0);
 
   switch (GetParam()) {

@@ -1,4 +1,4 @@
-// Test helper: the number of the runtime error that a call raises.
+// Test helpers: the runtime error that a call raises, or its number.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,17 @@ int32_t RaisedNumber(Call&& call) {
     return e.error().number;
   }
   return 0;
+}
+
+// The error that call raises; number 0 when it returns.
+template <class Call>
+Error RaisedBy(Call&& call) {
+  try {
+    call();
+  } catch (const RuntimeError& e) {
+    return e.error();
+  }
+  return Error{};
 }
 
 }  // namespace trevlin

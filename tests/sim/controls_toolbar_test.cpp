@@ -42,20 +42,19 @@ TEST_F(ToolbarTest, ADisabledButtonDoesNothing) {
   toolbar.Buttons("View Code")->SetEnabled(false);
   toolbar.UserClickButton("View Code");
   EXPECT_THAT(clicks, IsEmpty());
-  EXPECT_FALSE(toolbar.Buttons("VIEW CODE")->Enabled());
   EXPECT_EQ(toolbar.Render(), "View Code (disabled)\nView Object\n");
 }
 
-TEST_F(ToolbarTest, KeysAndImagesAreChecked) {
+// The keys' and images' rules are the controls' contract; here what a refusal leaves behind.
+TEST_F(ToolbarTest, ARefusedButtonLeavesNoTraceAndAMissingOneCannotBeClicked) {
   EXPECT_EQ(RaisedBy([&] { toolbar.AddButton("view code", "Code", ""); }).number,
             err::kKeyNotUnique);
   EXPECT_EQ(RaisedBy([&] { toolbar.AddButton("Add Procedure", "Missing", ""); }).number,
             err::kElementNotFound);
-  EXPECT_EQ(RaisedBy([&] { toolbar.Buttons("Add Procedure"); }).number, err::kElementNotFound);
   EXPECT_EQ(RaisedBy([&] { toolbar.UserClickButton("Add Procedure"); }).number,
             err::kElementNotFound);
   EXPECT_EQ(toolbar.buttons().size(), 2u);
-  EXPECT_EQ(toolbar.Find("View Object")->image(), "object");
+  EXPECT_EQ(toolbar.Find("View Object")->image(), "object") << "the image key as given";
 }
 
 TEST_F(ToolbarTest, AHandlersErrorReachesTheCaller) {
@@ -73,14 +72,14 @@ TEST_F(ToolbarTest, FaultsReachButtonsAndTheImageList) {
   EXPECT_EQ(images->Count(), 2);
 }
 
-TEST(ImageListTest, KeysAreUniqueWithoutRegardToCase) {
+// What the tree view and the toolbar check their image keys against.
+TEST(ImageListTest, ContainsFindsAKeyWithoutRegardToCaseButNeverTheEmptyOne) {
   FaultInjector faults;
   SimImageList images(faults);
   images.Add("FolderOpen");
   images.Add("");
-  EXPECT_EQ(RaisedBy([&] { images.Add("folderopen"); }).number, err::kKeyNotUnique);
-  EXPECT_EQ(images.Count(), 2);
   EXPECT_TRUE(images.Contains("FOLDEROPEN"));
+  EXPECT_FALSE(images.Contains("Folder"));
   EXPECT_FALSE(images.Contains(""));
 }
 

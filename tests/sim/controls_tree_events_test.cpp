@@ -1,11 +1,13 @@
-// Tests of the simulated tree view's selection, expansion and events: the order of the user's
-// clicks, what programmatic selection and EnsureVisible expand, and errors from handlers.
+// Tests of the simulated user's clicks, expand marks and keys on the tree view: the order of the
+// events they raise, what they select and expand, and errors from handlers. What selecting and
+// expanding by code do is the controls' contract (tests/contract/controls_contract.h).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/contract/tree_event_log.h"
 #include "tests/sim/controls_tree_fixture.h"
 
 namespace trevlin::sim {
@@ -14,52 +16,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// project > folder > module > two procedures, and a second project; every event is logged.
-class TreeEventsTest : public TreeTest {
+// The tree of the contract's event tests, on a bare simulated tree view.
+class TreeEventsTest : public TreeTest, public testing::contract::TreeWithEventLog {
  protected:
-  void SetUp() override {
-    project = Add("project");
-    folder = AddChild(project, "folder");
-    module = AddChild(folder, "module");
-    AddChild(module, "proc1");
-    AddChild(module, "proc2");
-    Add("other");
-
-    host::TreeViewEvents events;
-    events.NodeClick = [this](const Ref<host::Node>& node) {
-      log.push_back("NodeClick " + node->Key() + Selection());
-    };
-    events.Click = [this] { log.push_back("Click"); };
-    events.DblClick = [this] { log.push_back("DblClick"); };
-    events.Expand = [this](const Ref<host::Node>& node) {
-      log.push_back("Expand " + node->Key() + (node->Expanded() ? " (already open)" : ""));
-      if (onExpand) onExpand(node);
-    };
-    events.KeyUp = [this](int32_t key, int32_t shift) {
-      log.push_back("KeyUp " + std::to_string(key) + " " + std::to_string(shift));
-    };
-    events.MouseDown = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseDown " + std::to_string(button) + Selection());
-    };
-    events.MouseUp = [this](int32_t button, int32_t, float, float) {
-      log.push_back("MouseUp " + std::to_string(button));
-    };
-    tree.SetEvents(events);
-  }
-
-  std::string Selection() const {
-    return tree.selected() ? " [" + tree.selected()->key() + "]" : " []";
-  }
-  void OpenAll() {
-    project->SetExpanded(true);
-    folder->SetExpanded(true);
-    module->SetExpanded(true);
-    log.clear();
-  }
-
-  Ref<host::Node> project, folder, module;
-  std::vector<std::string> log;
-  std::function<void(const Ref<host::Node>&)> onExpand;
+  TreeEventsTest() : testing::contract::TreeWithEventLog(tree) {}
 };
 
 TEST_F(TreeEventsTest, AClickRaisesMouseDownThenSelectsThenNodeClickMouseUpClick) {
@@ -76,11 +36,19 @@ TEST_F(TreeEventsTest, AClickRaisesMouseDownThenSelectsThenNodeClickMouseUpClick
       log, ElementsAre("MouseDown 1 [folder]", "NodeClick folder [folder]", "MouseUp 1", "Click"));
 }
 
-TEST_F(TreeEventsTest, ARightClickLeavesTheSelectionAndRaisesNoNodeClick) {
+// The node under the pointer is selected first, so the context menu that the add-in opens on
+// Click is that node's.
+TEST_F(TreeEventsTest, ARightClickSelectsTheNodeAsALeftClickDoes) {
   project->SetSelected(true);
   tree.UserRightClick("other");
-  EXPECT_THAT(log, ElementsAre("MouseDown 2 [project]", "MouseUp 2", "Click"));
-  EXPECT_TRUE(project->Selected());
+  EXPECT_THAT(
+      log, ElementsAre("MouseDown 2 [project]", "NodeClick other [other]", "MouseUp 2", "Click"));
+  EXPECT_TRUE(nodes->Item("other")->Selected());
+  // Below the last node there is nothing to select: the selection stays.
+  log.clear();
+  tree.UserRightClickEmpty();
+  EXPECT_THAT(log, ElementsAre("MouseDown 2 [other]", "MouseUp 2", "Click"));
+  EXPECT_TRUE(nodes->Item("other")->Selected());
 }
 
 TEST_F(TreeEventsTest, ADoubleClickRaisesTheClickThenDblClickAndTogglesTheNode) {
@@ -140,81 +108,6 @@ TEST_F(TreeEventsTest, CollapsingRaisesNothingAndMovesAHiddenSelectionUp) {
   EXPECT_FALSE(folder->Expanded());
   EXPECT_TRUE(folder->Selected()) << tree.dump();
   EXPECT_TRUE(module->Expanded()) << "nodes inside keep their own state";
-  // Collapsing by code does the same.
-  OpenAll();
-  nodes->Item("proc1")->SetSelected(true);
-  project->SetExpanded(false);
-  EXPECT_TRUE(project->Selected());
-}
-
-TEST_F(TreeEventsTest, ExpandedByCodeRaisesExpandOnceEvenWhenTheHandlerExpandsAgain) {
-  onExpand = [](const Ref<host::Node>& node) { node->SetExpanded(true); };
-  project->SetExpanded(true);
-  EXPECT_THAT(log, ElementsAre("Expand project"));
-  EXPECT_TRUE(project->Expanded());
-  project->SetExpanded(true);
-  EXPECT_THAT(log, ElementsAre("Expand project"));
-}
-
-TEST_F(TreeEventsTest, EnsureVisibleExpandsTheCollapsedAncestorsOutermostFirst) {
-  folder->SetExpanded(true);  // open already, inside a closed project
-  log.clear();
-  const Ref<host::Node> proc = nodes->Item("proc2");
-  proc->EnsureVisible();
-  EXPECT_THAT(log, ElementsAre("Expand project", "Expand module"));
-  EXPECT_TRUE(project->Expanded() && folder->Expanded() && module->Expanded());
-  EXPECT_FALSE(proc->Selected());
-  log.clear();
-  proc->EnsureVisible();
-  EXPECT_THAT(log, IsEmpty());
-}
-
-TEST_F(TreeEventsTest, SelectingANodeInsideCollapsedNodesRevealsIt) {
-  const Ref<host::Node> proc = nodes->Item("proc1");
-  proc->SetSelected(true);
-  EXPECT_THAT(log, ElementsAre("Expand project", "Expand folder", "Expand module"));
-  EXPECT_TRUE(SameObject(tree.SelectedItem(), proc));
-  EXPECT_EQ(tree.Render(),
-            " - project\n"
-            "   - folder\n"
-            "     - module\n"
-            ">        proc1\n"
-            "         proc2\n"
-            "   other\n");
-}
-
-TEST_F(TreeEventsTest, SelectionIsSingleAndFalseClearsOnlyTheSelectedNode) {
-  project->SetSelected(true);
-  const Ref<host::Node> other = nodes->Item("other");
-  other->SetSelected(true);
-  EXPECT_FALSE(project->Selected());
-  EXPECT_TRUE(other->Selected());
-  project->SetSelected(false);
-  EXPECT_TRUE(SameObject(tree.SelectedItem(), other));
-  other->SetSelected(false);
-  EXPECT_TRUE(tree.SelectedItem().IsNothing());
-}
-
-// The add-in lists a component's procedures afresh on Expand, so an EnsureVisible or a
-// selection can remove the very node it was asked about.
-TEST_F(TreeEventsTest, AnExpandHandlerThatRelistsTheChildrenLeavesTheOldNodeRemoved) {
-  onExpand = [this](const Ref<host::Node>& node) {
-    if (node->Key() != "module") return;
-    while (node->Children() > 0) nodes->Remove(node->Child()->Index());
-    AddChild(node, "proc1");
-    AddChild(node, "proc2");
-  };
-  const Ref<host::Node> old = nodes->Item("proc2");
-  old->SetSelected(true);
-  EXPECT_EQ(RaisedBy([&] { old->Key(); }).number, kControlDeleted);
-  EXPECT_TRUE(tree.SelectedItem().IsNothing());
-  EXPECT_TRUE(module->Expanded());
-  EXPECT_EQ(RaisedBy([&] { old->EnsureVisible(); }).number, kControlDeleted);
-  // The node listed afresh is found by its key and selected without another Expand.
-  log.clear();
-  nodes->Item("proc2")->SetSelected(true);
-  EXPECT_THAT(log, IsEmpty());
-  EXPECT_EQ(tree.selected()->key(), "proc2");
 }
 
 TEST_F(TreeEventsTest, AHandlersErrorReachesTheCallerAndEndsTheSequence) {

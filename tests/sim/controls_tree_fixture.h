@@ -1,5 +1,5 @@
-// Test fixture of the simulated tree view: a tree, helpers that add nodes and list a level, and
-// the tree's dump printed beside a failing assertion.
+// Test fixture of the simulated tree view: a tree, helpers that add nodes and find them, and the
+// tree's dump printed beside a failing assertion.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,19 +33,6 @@ class TreeTest : public ::testing::Test {
     SimNode* node = tree.Find(key);
     EXPECT_NE(node, nullptr) << key << " is not in the tree\n" << tree.dump();
     return *node;
-  }
-  // The keys of a level, blank-separated: the root level for an empty parent key.
-  std::string Level(std::string_view parentKey = {}) const {
-    const auto& level = parentKey.empty() ? tree.roots() : Sim(parentKey).children();
-    std::string keys;
-    for (const auto& node : level) keys += (keys.empty() ? "" : " ") + node->key();
-    return keys;
-  }
-  std::string Texts(std::string_view parentKey = {}) const {
-    const auto& level = parentKey.empty() ? tree.roots() : Sim(parentKey).children();
-    std::string texts;
-    for (const auto& node : level) texts += (texts.empty() ? "" : " ") + node->text();
-    return texts;
   }
 
   FaultInjector faults;

@@ -1,5 +1,5 @@
 // Test helpers for the component file tests: a temporary folder of fixture files, and the error
-// that a call raises.
+// that a call raises (tests/runtime/raised_error.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "runtime/error.h"
 #include "sim/files/utf8_path.h"
+#include "tests/runtime/raised_error.h"
 
 namespace trevlin::sim {
 
@@ -57,16 +58,5 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
-
-// The error that call raises; number 0 when it returns.
-template <class Call>
-Error RaisedBy(Call&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.error();
-  }
-  return Error{};
-}
 
 }  // namespace trevlin::sim

@@ -1,15 +1,15 @@
 // The Fenwick tree behind the positions of the nodes.
-#include "sim/controls/node_order.h"
+#include "treeview/node_order.h"
 
-#include "sim/controls/sim_node.h"
+#include "treeview/tree_node.h"
 
-namespace trevlin::sim {
+namespace trevlin::treeview {
 
 namespace {
 constexpr std::size_t kMinCapacity = 16;
 }
 
-void NodeOrder::Append(SimNode& node) {
+void NodeOrder::Append(TreeNode& node) {
   if (items_.size() == Capacity()) {
     const std::size_t capacity = Capacity() == 0 ? kMinCapacity : Capacity();
     // Grow only when compacting would not free a quarter of the slots.
@@ -22,7 +22,7 @@ void NodeOrder::Append(SimNode& node) {
   ++live_;
 }
 
-void NodeOrder::Erase(SimNode& node) {
+void NodeOrder::Erase(TreeNode& node) {
   items_[node.slot_] = nullptr;
   Add(node.slot_, -1);
   --live_;
@@ -34,13 +34,13 @@ void NodeOrder::Clear() {
   live_ = 0;
 }
 
-int32_t NodeOrder::PositionOf(const SimNode& node) const {
+int32_t NodeOrder::PositionOf(const TreeNode& node) const {
   int32_t sum = 0;
   for (std::size_t i = node.slot_ + 1; i > 0; i -= i & (~i + 1)) sum += sums_[i];
   return sum;
 }
 
-SimNode* NodeOrder::At(int32_t position) const {
+TreeNode* NodeOrder::At(int32_t position) const {
   if (position < 1 || position > live_) return nullptr;
   std::size_t at = 0;
   int32_t left = position;
@@ -68,4 +68,4 @@ void NodeOrder::Rebuild(std::size_t capacity) {
   }
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::treeview
