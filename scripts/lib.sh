@@ -1,5 +1,6 @@
-# Shell functions that scripts/test and scripts/demo share: the packages each build needs, and
-# installing the missing ones. Sourced; it sets no shell options.
+# Shell functions that scripts/test, scripts/demo and scripts/package share: the packages each build
+# needs, installing the missing ones, and making the setup program. Sourced; it sets no shell
+# options.
 # shellcheck shell=bash
 
 # The packages each build needs.
@@ -12,6 +13,8 @@ packages_for() {
       libz-mingw-w64-dev wine64 ;;
     mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev \
       libz-mingw-w64-dev wine32:i386 ;;
+    # The setup program over both DLLs (scripts/package), and its tests under Wine.
+    installer | installer64 | installer32) echo nsis wine64 wine32:i386 ;;
   esac
 }
 
@@ -63,4 +66,18 @@ install_packages() {
   fi
   rm -f "$log"
   echo "installed in $(elapsed $((SECONDS - start)))"
+}
+
+# make_installer VERSION DLL32 DLL64 OUTPUT: the per-user setup program of those DLLs, made by
+# NSIS from installer/trevlin.nsi. Its output shows only when it fails. makensis works in the
+# script's folder, so every path goes to it absolute.
+make_installer() {
+  local script output
+  script=$(cd "$(dirname "${BASH_SOURCE[0]}")/../installer" && pwd)/trevlin.nsi
+  if ! output=$(makensis -V2 -WX "-DVERSION=$1" "-DDLL32=$(realpath -m "$2")" \
+    "-DDLL64=$(realpath -m "$3")" "-DOUTFILE=$(realpath -m "$4")" "$script" 2>&1 </dev/null); then
+    echo "$output" >&2
+    echo "makensis failed on $script" >&2
+    return 1
+  fi
 }
