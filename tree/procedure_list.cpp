@@ -23,8 +23,10 @@ Collection<std::string> Walk(const Ref<host::CodeModule>& module, Next next) {
       std::string name = module->ProcOfLine(line, kind);
       if (name.empty()) name = kDeclaration;
       if (name != previousName || kind != previousKind) {
+        // A name and kind defined again further down (in the other branch of an #If) keep
+        // their first place; the walk goes on past the repeat.
         std::string text = ProcedureText(name, kind);
-        procedures.Add(text, text);
+        if (!procedures.Contains(text)) procedures.Add(text, text);
         previousName = name;
         previousKind = kind;
       }

@@ -1,5 +1,5 @@
 // A component's procedure list: the texts of its declarations section and procedures, in the
-// order of the module, each once.
+// order of the module, each once, at its first place.
 #pragma once
 
 #include <string>
@@ -9,8 +9,9 @@
 
 namespace trevlin::tree {
 
-// Asks the module about every line. Ends at the first failure, or at a procedure text that
-// comes back after another procedure (a duplicate definition), with what it gathered.
+// Asks the module about every line. A procedure text that comes back after another procedure
+// (a name defined in both branches of an #If) is not listed again, and the walk goes on. Ends at
+// the first failure with what it gathered.
 Collection<std::string> ProcedureListByLine(const Ref<host::CodeModule>& module);
 
 // The same list, stepping from the first line of each procedure to the line after its last,

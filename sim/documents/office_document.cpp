@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<DocumentType, 26> kDocumentTypes = {{
+constexpr std::array<DocumentType, 34> kDocumentTypes = {{
     {".xlsm", "Excel", DocumentFormat::kOpenXml},
     {".xlam", "Excel", DocumentFormat::kOpenXml},
     {".xltm", "Excel", DocumentFormat::kOpenXml},
@@ -47,6 +47,14 @@ constexpr std::array<DocumentType, 26> kDocumentTypes = {{
     {".mde", "Access", DocumentFormat::kAccess},
     {".accdb", "Access", DocumentFormat::kAccess},
     {".accde", "Access", DocumentFormat::kAccess},
+    {".vsd", "Visio", DocumentFormat::kOtherApplication},
+    {".vsdm", "Visio", DocumentFormat::kOtherApplication},
+    {".vss", "Visio", DocumentFormat::kOtherApplication},
+    {".vssm", "Visio", DocumentFormat::kOtherApplication},
+    {".vst", "Visio", DocumentFormat::kOtherApplication},
+    {".vstm", "Visio", DocumentFormat::kOtherApplication},
+    {".mpp", "Project", DocumentFormat::kOtherApplication},
+    {".otm", "Outlook", DocumentFormat::kOtherApplication},
 }};
 
 constexpr std::string_view kVbaProjectType = "application/vnd.ms-office.vbaProject";
@@ -160,6 +168,10 @@ const DocumentType* DocumentTypeOf(const fs::path& path) {
   return found == kDocumentTypes.end() ? nullptr : &*found;
 }
 
+bool CanHoldVbaProject(const DocumentType& type) {
+  return !type.extension.ends_with('x');
+}
+
 OfficeDocument ReadOfficeDocument(const fs::path& path) {
   const std::string shown = PathToUtf8(path);
   const DocumentType* type = DocumentTypeOf(path);
@@ -170,6 +182,11 @@ OfficeDocument ReadOfficeDocument(const fs::path& path) {
   std::string bytes = ReadFileBytes(path);
   OfficeDocument document{AbsolutePath(path), std::string(type->host), {}};
   try {
+    if (type->format == DocumentFormat::kOtherApplication) {
+      FailFormat(std::string(type->host) +
+                 " keeps its VBA project in a way that is not read (Excel, Word and PowerPoint "
+                 "documents are)");
+    }
     if (type->format == DocumentFormat::kAccess || IsAccessDatabase(bytes)) {
       FailFormat(
           "an Access database keeps its VBA project in the database's own format, which "

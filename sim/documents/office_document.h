@@ -16,6 +16,7 @@ enum class DocumentFormat {
   kBinary,            // a compound file with the project in a storage
   kBinaryPowerPoint,  // .ppt keeps its project inside its document stream: not read
   kAccess,            // a database: its project is in the database's own format: not read
+  kOtherApplication,  // Visio, Project, Outlook: their VBA projects are not read
 };
 
 struct DocumentType {
@@ -24,9 +25,12 @@ struct DocumentType {
   DocumentFormat format;
 };
 
-// The type of document a path names by its extension (without regard to case); nothing for
-// any other path.
+// The type of document a path names by its extension (without regard to case), Outlook's
+// VbaProject.OTM by its name; nothing for any other path.
 const DocumentType* DocumentTypeOf(const std::filesystem::path& path);
+
+// A type whose files can hold a VBA project: not .xlsx, .docx or .pptx.
+bool CanHoldVbaProject(const DocumentType& type);
 
 struct OfficeDocument {
   std::string file_name;  // the document's absolute path, as the project's FileName

@@ -57,7 +57,14 @@ ComponentFile ModuleComponent(const DirModule& module, const std::string& utf8, 
     if (attribute && EqualsIgnoreCase(attribute->name, "VB_Name")) continue;
     component.attributes.push_back(std::move(lines[i]));
   }
-  ReadModuleCode(lines, i, component);
+  // After them the code, in which an attribute line belongs to the procedure above it.
+  for (; i < lines.size(); ++i) {
+    if (StartsWithKeyword(lines[i], "Attribute")) {
+      component.procedure_attributes.push_back({component.code.size(), std::move(lines[i])});
+    } else {
+      component.code.push_back(lines[i]);
+    }
+  }
   return component;
 }
 

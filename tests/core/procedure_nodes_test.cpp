@@ -96,9 +96,31 @@ TEST_F(ProcedureNodesTest, AModuleEmptiedSinceTheBuildKeepsItsPlaceholderUntilEx
   EXPECT_TRUE(Children().empty());
 }
 
-TEST_F(ProcedureNodesTest, ADuplicateDefinitionEndsTheList) {
-  EXPECT_EQ(Listed("Sub A()\nEnd Sub\nSub B()\nEnd Sub\nSub A()\nEnd Sub\nSub C()\nEnd Sub\n"),
-            (Texts{"A", "B"}));
+// Ordinary VBA: each branch of an #If defines the same functions. Each name and kind is listed
+// once, at its first place, and the procedures after the repeat are all there.
+constexpr std::string_view kBothBranches =
+    "Option Explicit\n"
+    "#If Mac Then\n"
+    "Function PathSep() As String\n"
+    "  PathSep = \"/\"\n"
+    "End Function\n"
+    "Function Home() As String\n"
+    "End Function\n"
+    "#Else\n"
+    "Function PathSep() As String\n"
+    "  PathSep = \"\\\"\n"
+    "End Function\n"
+    "Function home() As String\n"
+    "End Function\n"
+    "#End If\n"
+    "Sub AfterTheIf()\n"
+    "End Sub\n"
+    "Property Get Home() As String\n"
+    "End Property\n";
+
+TEST_F(ProcedureNodesTest, ANameDefinedInBothBranchesOfAnIfIsListedOnceAndTheListGoesOn) {
+  EXPECT_EQ(Listed(kBothBranches),
+            (Texts{"(Declaration)", "AfterTheIf", "Home", "Home (Property Get)", "PathSep"}));
 }
 
 TEST_F(ProcedureNodesTest, AComponentThatCannotBeFoundIsLeftWithoutChildren) {
@@ -167,6 +189,18 @@ TEST(ProcedureList, SteppingGivesTheListOfTheLineByLineWalk) {
         << code;
     editor.RemoveComponent(component);
   }
+}
+
+TEST(ProcedureList, BothWalksGoOnPastANameDefinedAgain) {
+  sim::Editor editor;
+  Ref<sim::SimProject> project = editor.NewProject("P", "C:\\P.xlsm");
+  Ref<host::CodeModule> module =
+      editor.AddComponent(project, host::vbext_ct_StdModule, "M", kBothBranches)->CodeModule();
+  const Texts whole{"(Declaration)", "PathSep", "Home", "AfterTheIf", "Home (Property Get)"};
+  const auto byLine = tree::ProcedureListByLine(module);
+  const auto byStep = tree::ProcedureListByStep(module);
+  EXPECT_EQ(Texts(byLine.begin(), byLine.end()), whole);
+  EXPECT_EQ(Texts(byStep.begin(), byStep.end()), whole);
 }
 
 TEST(ProcedureList, SteppingAsksAFewHostCallsPerProcedure) {

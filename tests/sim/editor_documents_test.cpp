@@ -78,14 +78,14 @@ TEST_F(DocumentsTest, EditsStayInMemoryAndTheDocumentIsNeverWritten) {
   EXPECT_EQ(folder.Read("Budget.xlsm"), before);
   EXPECT_EQ(std::filesystem::last_write_time(path), modified);
   EXPECT_EQ(ParseComponentFile(folder / "Planning.bas").code,
-            (std::vector<std::string>{"Sub Changed()", "End Sub"}));
+            (CodeLines{"Sub Changed()", "End Sub"}));
   const ComponentFile document = ParseComponentFile(folder / "ThisWorkbook.cls");
   EXPECT_EQ(document.type, host::vbext_ct_Document);
   EXPECT_EQ(document.code.size(), 3u);
   const ComponentFile form = ParseComponentFile(folder / "frmEntry.frm");
   EXPECT_EQ(form.type, host::vbext_ct_MSForm);
   EXPECT_FALSE(form.frx);
-  EXPECT_EQ(form.code, (std::vector<std::string>{"Private Sub UserForm_Click()", "End Sub"}));
+  EXPECT_EQ(form.code, (CodeLines{"Private Sub UserForm_Click()", "End Sub"}));
 }
 
 }  // namespace
