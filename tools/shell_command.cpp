@@ -9,16 +9,17 @@
 namespace trevlin::tools {
 
 const char* const kShellUsage =
-    "Usage: trevlin shell [DIR...]\n"
+    "Usage: trevlin shell [PATH...]\n"
     "\n"
     "An interactive session in the simulated VBA editor with the Trevlin add-in. Opens each\n"
-    "folder of component files as a project (the first as the active one), starts the editor\n"
-    "and shows the add-in's tree; without folders the editor waits for open and start. Then\n"
-    "it runs the scenario commands typed at the prompt, one a line (help lists them;\n"
-    "docs/scenarios.md describes them). After each command it shows what the command printed,\n"
-    "the boxes, dialogs and context menu it showed, and the tree when it changed. A box or\n"
-    "dialog that comes up with no answer queued is asked at the prompt. Standard input may be\n"
-    "a pipe or a file; the lines read are shown after the prompts.\n"
+    "folder of component files, or Office document (.xlsm, .docm, .xls ...; only read), as a\n"
+    "project (the first as the active one), starts the editor and shows the add-in's tree;\n"
+    "without paths the editor waits for open and start. Then it runs the scenario commands\n"
+    "typed at the prompt, one a line (help lists them; docs/scenarios.md describes them). After\n"
+    "each command it shows what the command printed, the boxes, dialogs and context menu it\n"
+    "showed, and the tree when it changed. A box or dialog that comes up with no answer queued\n"
+    "is asked at the prompt. Standard input may be a pipe or a file; the lines read are shown\n"
+    "after the prompts.\n"
     "Exit status: 0, 1 when a folder, file or command failed, 2 for a usage error.\n";
 
 int RunShell(std::span<const std::string> args, const InputReader& input, std::ostream& out,

@@ -17,9 +17,9 @@ struct DecodedText {
   bool lossy = false;
 };
 
-// Windows-1252 through the runtime's own table (every byte round-trips), UTF-8 (65001) as it
-// is, others through the system's converter: iconv, or MultiByteToWideChar on Windows. Fails
-// (FormatError) for a code page the system cannot convert.
+// Through the component files' CodePage (Windows-1252 by the runtime's table, UTF-8 by checking,
+// others by the system's converter); bytes that are no character of the code page become U+FFFD
+// and make the text lossy. Fails (FormatError) for a code page the system cannot convert.
 DecodedText DecodeCodePage(std::string_view bytes, uint32_t code_page);
 
 }  // namespace trevlin::sim

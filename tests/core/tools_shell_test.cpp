@@ -199,7 +199,7 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
                                  "  4  history\n"));
 
   EXPECT_EQ(Run({"shell", "--help"}), tools::kExitOk);
-  EXPECT_THAT(out.str(), StartsWith("Usage: trevlin shell [DIR...]\n"));
+  EXPECT_THAT(out.str(), StartsWith("Usage: trevlin shell [PATH...]\n"));
   EXPECT_EQ(Run({"shell", "--verbose"}), tools::kExitUsage);
   EXPECT_THAT(err.str(), StartsWith("trevlin shell: unknown option --verbose\nUsage:"));
   EXPECT_EQ(out.str(), "");
