@@ -46,26 +46,19 @@ TEST_F(TreeDocumentTest, ShowsTheProjectOfEachDocumentAndNamesTheOnesThatCannotB
   EXPECT_EQ(Run({"tree", docm, doc, ppt, locked}), tools::kExitFailed);
   // The project's text shows what follows the file name's last backslash, the whole path where
   // paths have none.
-  const auto text = [](const std::string& path) { return path.substr(path.rfind('\\') + 1); };
-  EXPECT_EQ(out.str(), " - Shop (" + text(docm) +
-                           ")\n"
-                           "   - Microsoft Word Objects\n"
-                           "     - ThisDocument\n"
-                           "         Document_Open\n"
-                           "   - Modules\n"
-                           "     - Orders\n"
-                           "         Place\n"
-                           "         Total\n"
-                           " - Shop (" +
-                           text(doc) +
-                           ")\n"
-                           "   - Microsoft Word Objects\n"
-                           "     - ThisDocument\n"
-                           "         Document_Open\n"
-                           "   - Modules\n"
-                           "     - Orders\n"
-                           "         Place\n"
-                           "         Total\n");
+  const auto tree = [](const std::string& path) {
+    return " - Shop (" + path.substr(path.rfind('\\') + 1) +
+           ")\n"
+           "   - Microsoft Word Objects\n"
+           "     - ThisDocument\n"
+           "         Document_Open\n"
+           "   - Modules\n"
+           "     - Orders\n"
+           "         Place\n"
+           "         Total\n";
+  };
+  // The Open XML and the binary document hold the same project.
+  EXPECT_EQ(out.str(), tree(docm) + tree(doc));
   EXPECT_THAT(err.str(), HasSubstr("trevlin tree: " + ppt + ": a binary PowerPoint presentation"));
   EXPECT_THAT(err.str(), HasSubstr("trevlin tree: note: " + locked +
                                    ": the project Vault is locked for viewing"));
