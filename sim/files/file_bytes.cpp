@@ -1,7 +1,9 @@
 // Binary whole-file reads and writes over std::filesystem and fstreams.
 #include "sim/files/file_bytes.h"
 
+#include <atomic>
 #include <fstream>
+#include <new>
 #include <memory>
 #include <system_error>
 
@@ -12,6 +14,18 @@
 namespace trevlin::sim {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::atomic<std::size_t> sizeLimit{kDefaultFileSizeLimit};
+}
+
+void SetFileSizeLimit(std::size_t bytes) {
+  sizeLimit = bytes;
+}
+
+std::size_t FileSizeLimit() {
+  return sizeLimit;
+}
 
 std::string ReadFileBytes(const fs::path& path) {
   // What is there is asked only when opening or reading fails.
@@ -27,6 +41,14 @@ std::string ReadFileBytes(const fs::path& path) {
     }
     RaiseFileError(number, shown, 0, what);
   };
+  // Opening a pipe would wait for a writer, and a device such as /dev/zero never ends.
+  std::error_code ec;
+  const fs::file_type type = fs::status(path, ec).type();
+  if (!ec && type != fs::file_type::regular && type != fs::file_type::directory &&
+      type != fs::file_type::not_found) {
+    RaiseFileError(err::kPathFileAccess, PathToUtf8(path), 0,
+                   "is not a regular file (a pipe, a device or a socket), so it is not read");
+  }
   // Unbuffered: the file goes straight into the string, a component file in one read.
   std::ifstream in;
   in.rdbuf()->pubsetbuf(nullptr, 0);
@@ -38,10 +60,20 @@ std::string ReadFileBytes(const fs::path& path) {
   thread_local const std::unique_ptr<char[]> buffer =
       std::make_unique_for_overwrite<char[]>(kPiece);
   std::string bytes;
-  for (size_t got = kPiece; got == kPiece;) {
-    in.read(buffer.get(), static_cast<std::streamsize>(kPiece));
-    got = static_cast<size_t>(in.gcount());
-    bytes.append(buffer.get(), got);
+  const std::size_t limit = sizeLimit;
+  try {
+    for (size_t got = kPiece; got == kPiece;) {
+      in.read(buffer.get(), static_cast<std::streamsize>(kPiece));
+      got = static_cast<size_t>(in.gcount());
+      if (bytes.size() + got > limit) {
+        RaiseFileError(err::kPathFileAccess, PathToUtf8(path), 0,
+                       "is larger than " + std::to_string(limit >> 20) +
+                           " MB, the most a file is read (TREVLIN_MAX_FILE_MB sets it)");
+      }
+      bytes.append(buffer.get(), got);
+    }
+  } catch (const std::bad_alloc&) {
+    RaiseFileError(err::kOutOfMemory, PathToUtf8(path), 0, "does not fit into memory");
   }
   if (in.bad()) whyNot(err::kDeviceIO, "could not be read to the end");
   return bytes;

@@ -3,6 +3,7 @@
 #include "sim/files/project_folder.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
@@ -110,6 +111,9 @@ class FolderReader {
             readings[item] = ReadComponentFile(root_ / files_[item], code_pages[worker]);
           } catch (const RuntimeError& e) {
             errors[item] = e.error();
+          } catch (const std::bad_alloc&) {
+            errors[item] = Error{err::kOutOfMemory, std::string(kRuntimeSource),
+                                 PathToUtf8(files_[item]) + ": not enough memory to read it"};
           }
         },
         [&](size_t done) {

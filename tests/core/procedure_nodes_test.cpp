@@ -123,12 +123,35 @@ TEST_F(ProcedureNodesTest, ANameDefinedInBothBranchesOfAnIfIsListedOnceAndTheLis
             (Texts{"(Declaration)", "AfterTheIf", "Home", "Home (Property Get)", "PathSep"}));
 }
 
-TEST_F(ProcedureNodesTest, AComponentThatCannotBeFoundIsLeftWithoutChildren) {
+// A node whose component is gone before change detection saw it loses its node at once; the
+// next ticks add the component under its new name, as a full build shows it.
+TEST_F(ProcedureNodesTest, AComponentThatCannotBeFoundLosesItsNodeAndComesBackAfresh) {
   Listed("Sub A()\nEnd Sub\n");
   editor.RenameComponent(module_, "Renamed");
   Tree().UserCollapse(std::string(kProject) + "..M");
   Tree().UserExpand(std::string(kProject) + "..M");
-  EXPECT_TRUE(Children().empty());
+  EXPECT_EQ(Tree().Find(std::string(kProject) + "..M"), nullptr);
+
+  Wait(300);
+  sim::SimNode* renamed = Tree().Find(std::string(kProject) + "..Renamed");
+  ASSERT_NE(renamed, nullptr) << Render();
+  ASSERT_EQ(renamed->children().size(), 1u);
+  EXPECT_EQ(renamed->children()[0]->text(), "(Declaration)") << "the placeholder of a fresh node";
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Listing a module that fails part-way leaves no listing beside the old placeholder: the node goes
+// and comes back whole once the module answers again.
+TEST_F(ProcedureNodesTest, AListingThatFailsPartWayIsNotKeptAndHealsOnceTheModuleAnswers) {
+  Listed("Sub A()\nEnd Sub\nSub B()\nEnd Sub\n");
+  editor.faults().Arm("CodeModule", "ProcOfLine", 440, 1);
+  Tree().UserCollapse(std::string(kProject) + "..M");
+  Tree().UserExpand(std::string(kProject) + "..M");
+  EXPECT_EQ(Tree().Find(std::string(kProject) + "..M"), nullptr);
+
+  Wait(300);
+  ASSERT_NE(Tree().Find(std::string(kProject) + "..M"), nullptr) << Render();
+  EXPECT_EQ(Expand(), (Texts{"A", "B"}));
 }
 
 TEST_F(ProcedureNodesTest, ExpandingAFolderOrAProjectListsNothing) {

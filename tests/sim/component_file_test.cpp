@@ -1,11 +1,18 @@
 // Tests of reading and writing component files: the model, byte-for-byte round trips, lenient
 // reading, the .frx beside a form, and a clear error for every file the editor cannot load.
 #include "sim/files/component_file.h"
+#include "sim/files/file_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -565,6 +572,45 @@ TEST(ComponentFileTest, RaisesPathFileAccessForAFileItCannotOpen) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   EXPECT_EQ(error.number, err::kPathFileAccess);
   EXPECT_THAT(error.description, HasSubstr("Module1.bas: cannot be opened for reading"));
+}
+
+// What could block or exhaust the reader is refused before reading: a pipe and a device are never
+// opened, and a file above the size limit is read no further than the limit.
+TEST(ComponentFileTest, ReadsNoPipeNoDeviceAndNoFileAboveTheLimit) {
+  TempFolder folder;
+  struct Case {
+    std::string name;
+    std::function<std::filesystem::path()> make;
+    std::string said;
+  };
+  std::vector<Case> cases{
+      {"above the limit",
+       [&] { return folder.Write("Big.bas", std::string(kModule) + std::string(4096, '\'')); },
+       ": is larger than 0 MB, the most a file is read (TREVLIN_MAX_FILE_MB sets it)"}};
+#if !defined(_WIN32)
+  cases.push_back({"a pipe",
+                   [&] {
+                     const auto pipe = folder / "Pipe.bas";
+                     EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+                     return pipe;
+                   },
+                   ": is not a regular file (a pipe, a device or a socket), so it is not read"});
+  cases.push_back({"a device behind a link",
+                   [&] {
+                     const auto link = folder / "Zero.bas";
+                     std::filesystem::create_symlink("/dev/zero", link);
+                     return link;
+                   },
+                   ": is not a regular file (a pipe, a device or a socket), so it is not read"});
+#endif
+  SetFileSizeLimit(1024);
+  for (const Case& c : cases) {
+    const std::filesystem::path file = c.make();
+    const Error error = RaisedBy([&] { ParseComponentFile(file); });
+    EXPECT_EQ(error.number, err::kPathFileAccess) << c.name;
+    EXPECT_EQ(error.description, PathToUtf8(file) + c.said) << c.name;
+  }
+  SetFileSizeLimit(kDefaultFileSizeLimit);
 }
 
 TEST(ComponentFileTest, AFormWhoseFrxIsMissingDoesNotLoad) {
