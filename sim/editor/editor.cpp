@@ -5,6 +5,7 @@
 
 #include "runtime/text.h"
 #include "sim/controls/sim_document_site.h"
+#include "sim/documents/office_document.h"
 #include "sim/editor/code_module.h"
 #include "sim/editor/code_pane.h"
 #include "sim/editor/command_bars.h"
@@ -17,6 +18,8 @@
 #include "sim/editor/project.h"
 #include "sim/editor/vbe.h"
 #include "sim/editor/window.h"
+#include "sim/files/file_error.h"
+#include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
 
@@ -200,23 +203,52 @@ Ref<SimProject> Editor::NewProject(std::string_view name, std::string_view fileN
 
 OpenedProject Editor::OpenProjectFolder(const std::filesystem::path& dir,
                                         const ProjectOverrides& overrides) {
-  ProjectFolder folder = ReadProjectFolder(dir);
-  ProjectManifest& manifest = folder.manifest;
-  if (overrides.name) manifest.name = *overrides.name;
-  if (overrides.fileName) manifest.file_name = *overrides.fileName;
-  if (overrides.host) manifest.host = *overrides.host;
-  if (overrides.locked) manifest.locked = *overrides.locked;
-  OpenedProject opened{Ref<SimProject>(model_->OpenProject(manifest)), std::move(folder.problems)};
+  return OpenProject(ReadProjectFolder(dir, overrides));
+}
+
+OpenedProject Editor::OpenProject(ProjectFolder folder) {
+  OpenedProject opened{Ref<SimProject>(model_->OpenProject(folder.manifest)),
+                       std::move(folder.problems)};
   SimComponents& components = opened.project->components();
   for (FolderComponent& file : folder.components) {
-    if (components.Find(file.component.name) != nullptr) {
+    // The reader gave every component a name the project takes; a failure here costs only the
+    // file all the same.
+    try {
+      components.Add(
+          std::move(file.component),
+          {PathToUtf8(folder.folder / PathFromUtf8(file.file_name)), file.first_code_line});
+    } catch (const RuntimeError& e) {
+      opened.problems.push_back({file.file_name, e.error()});
+    }
+  }
+  return opened;
+}
+
+OpenedProject Editor::OpenDocument(const std::filesystem::path& path,
+                                   const ProjectOverrides& overrides) {
+  OfficeDocument document = ReadOfficeDocument(path);
+  VbaProject& read = document.project;
+  ProjectManifest manifest;
+  manifest.name = overrides.name.value_or(read.name);
+  manifest.file_name = overrides.fileName.value_or(document.file_name);
+  manifest.host = overrides.host.value_or(document.host);
+  manifest.locked = overrides.locked.value_or(read.locked);
+  OpenedProject opened{Ref<SimProject>(model_->OpenProject(manifest)), {}};
+  for (const ModuleProblem& problem : read.problems) {
+    opened.problems.push_back(
+        {problem.module, Error{kInvalidFileFormat, std::string(kRuntimeSource),
+                               "module " + problem.module + ": " + problem.what}});
+  }
+  SimComponents& components = opened.project->components();
+  for (ComponentFile& component : read.components) {
+    if (components.Find(component.name) != nullptr) {
       opened.problems.push_back(
-          {file.file_name, Error{err::kInvalidCall, std::string(kEditorSource),
-                                 file.file_name + ": a component named " + file.component.name +
-                                     " is in the project already"}});
+          {component.name, Error{err::kInvalidCall, std::string(kEditorSource),
+                                 "module " + component.name + ": a second module of that name"}});
       continue;
     }
-    components.Add(std::move(file.component));
+    GiveExportHeader(component);
+    components.Add(std::move(component));
   }
   return opened;
 }
@@ -303,8 +335,7 @@ void Editor::SelectComponent(const Ref<SimComponent>& component) {
 
 void Editor::ReplaceCode(const Ref<SimComponent>& component, std::string_view text) {
   SimCodeModule& module = CodeOf(component);
-  module.Splice(0, module.lines().size(),
-                text.empty() ? std::vector<std::string>{} : SplitLines(text));
+  module.Splice(0, module.lines().size(), text.empty() ? CodeLines{} : SplitLines(text));
 }
 
 void Editor::EditLines(const Ref<SimComponent>& component, int32_t start, int32_t count,

@@ -96,33 +96,12 @@ ComponentFile NewComponentFile(int32_t type, std::string_view name) {
   return file;
 }
 
-std::string_view NameBase(int32_t type) {
-  switch (type) {
-    case host::vbext_ct_StdModule:
-      return "Module";
-    case host::vbext_ct_ClassModule:
-      return "Class";
-    case host::vbext_ct_MSForm:
-      return "UserForm";
-    case host::vbext_ct_ResFile:
-      return "Resource";
-    case host::vbext_ct_VBForm:
-      return "Form";
-    case host::vbext_ct_VBMDIForm:
-      return "MDIForm";
-    case host::vbext_ct_PropPage:
-      return "PropertyPage";
-    case host::vbext_ct_UserControl:
-      return "UserControl";
-    case host::vbext_ct_DocObject:
-      return "UserDocument";
-    case host::vbext_ct_RelatedDocument:
-      return "RelatedDocument";
-    case host::vbext_ct_ActiveXDesigner:
-      return "Designer";
-    default:
-      return "Document";
-  }
+void GiveExportHeader(ComponentFile& component) {
+  if (!IsComponentType(component.type)) return;
+  component.header = NewComponentFile(component.type, component.name).header;
+  std::erase_if(component.header,
+                [](const std::string& line) { return line.find("OleObjectBlob") != line.npos; });
+  component.frx.reset();
 }
 
 std::string_view FileExtension(int32_t type) {
