@@ -67,7 +67,7 @@ std::string LargeModule() {
   return code;
 }
 
-template <Collection<std::string> (*Walk)(const Ref<host::CodeModule>&)>
+template <Collection<std::string> (*Walk)(const Ref<host::CodeModule>&, bool*)>
 void BM_ListLargeModule(benchmark::State& state) {
   sim::Editor editor;
   Ref<sim::SimProject> project = editor.NewProject("P", "C:\\P.xlsm");
@@ -77,7 +77,7 @@ void BM_ListLargeModule(benchmark::State& state) {
   int32_t listed = 0;
   for (auto _ : state) {
     const int64_t before = editor.faults().Calls();
-    Collection<std::string> list = Walk(module);
+    Collection<std::string> list = Walk(module, nullptr);
     calls = editor.faults().Calls() - before;
     listed = list.Count();
     benchmark::DoNotOptimize(list);
