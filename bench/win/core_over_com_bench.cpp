@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/win/median_time.h"
 #include "bench/workspace.h"
@@ -41,15 +42,35 @@ struct Figures {
   double invokes = 0;
 };
 
-Figures Measure(Workspace& workspace, const ComFace* face, int repetitions,
-                const std::function<void()>& repetition) {
-  const int64_t calls = workspace.HostCalls();
-  const int64_t invokes = face ? face->Invokes() : 0;
-  Figures figures;
-  figures.microseconds = MicrosecondsPerRepetition(repetitions, repetition);
+// One side of a comparison: its workspace, the face it is reached through (nothing for the
+// simulated editor itself) and the path to repeat.
+struct Side {
+  Workspace& workspace;
+  const ComFace* face;
+  std::function<void()> repetition;
+};
+
+// Both sides of one path, their runs taken in turn.
+std::vector<Figures> Compare(int repetitions, const std::vector<Side>& sides) {
+  std::vector<int64_t> calls;
+  std::vector<int64_t> invokes;
+  std::vector<std::function<void()>> paths;
+  for (const Side& side : sides) {
+    calls.push_back(side.workspace.HostCalls());
+    invokes.push_back(side.face ? side.face->Invokes() : 0);
+    paths.push_back(side.repetition);
+  }
+  const std::vector<double> microseconds = MicrosecondsPerRepetition(repetitions, paths);
   const double count = static_cast<double>(kRuns) * repetitions;
-  figures.hostCalls = static_cast<double>(workspace.HostCalls() - calls) / count;
-  if (face) figures.invokes = static_cast<double>(face->Invokes() - invokes) / count;
+  std::vector<Figures> figures;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    Figures side{microseconds[i],
+                 static_cast<double>(sides[i].workspace.HostCalls() - calls[i]) / count};
+    if (sides[i].face) {
+      side.invokes = static_cast<double>(sides[i].face->Invokes() - invokes[i]) / count;
+    }
+    figures.push_back(side);
+  }
   return figures;
 }
 
@@ -70,66 +91,55 @@ bool PrintRow(const char* name, const Figures& direct, const Figures& com) {
   return false;
 }
 
-// What the tick settles on: the key of the caret's node, and the figures.
-struct TickResult {
-  std::string selected;
-  Figures figures;
-};
-
 // Nothing changed and the caret still: 20 projects of 500 modules, the active one among them.
-TickResult SteadyTick(const Reach& reach, const ComFace* face) {
+// False when the two sides do not do the same.
+bool SteadyTick() {
   constexpr int kTicks = 100;
-  Workspace workspace(20, 500, ModuleCode(3, 6), reach);
-  if (!workspace.CaretAt(250, 9)) return {};
-  TickResult result;
-  result.figures =
-      Measure(workspace, face, kTicks, [&] { workspace.Doc().tracking().Timer1_Timer(); });
-  result.selected = workspace.SelectedKey();
-  return result;
+  const ComFace face;
+  Workspace direct(20, 500, ModuleCode(3, 6));
+  Workspace com(20, 500, ModuleCode(3, 6), std::cref(face));
+  const bool placed = direct.CaretAt(250, 9) && com.CaretAt(250, 9);
+  const std::vector<Figures> figures =
+      Compare(kTicks, {{direct, nullptr, [&] { direct.Doc().tracking().Timer1_Timer(); }},
+                       {com, &face, [&] { com.Doc().tracking().Timer1_Timer(); }}});
+  bool same = PrintRow("steady tick (20 x 500 modules)", figures[0], figures[1]);
+  if (!placed || direct.SelectedKey() != com.SelectedKey()) {
+    std::printf("  the caret's node: \"%s\" directly, \"%s\" through COM\n",
+                direct.SelectedKey().c_str(), com.SelectedKey().c_str());
+    same = false;
+  }
+  return same;
 }
 
 // The large module's procedures, listed by stepping from procedure to procedure.
-struct ListingResult {
-  int32_t procedures = 0;
-  Figures figures;
-};
-
-ListingResult Listing(const Reach& reach, const ComFace* face) {
+bool Listing() {
   constexpr int kListings = 10;
-  Workspace workspace(1, 1, LargeModule(), reach);
-  const Ref<host::CodeModule> module = workspace.AddinModule(0);
-  ListingResult result;
-  result.figures = Measure(workspace, face, kListings,
-                           [&] { result.procedures = tree::ProcedureListByStep(module).Count(); });
-  return result;
+  constexpr int32_t kProcedures = 2001;  // the declarations and 2,000 procedures
+  const ComFace face;
+  Workspace direct(1, 1, LargeModule());
+  Workspace com(1, 1, LargeModule(), std::cref(face));
+  const Ref<host::CodeModule> directModule = direct.AddinModule(0);
+  const Ref<host::CodeModule> comModule = com.AddinModule(0);
+  int32_t directListed = 0;
+  int32_t comListed = 0;
+  const std::vector<Figures> figures = Compare(
+      kListings,
+      {{direct, nullptr, [&] { directListed = tree::ProcedureListByStep(directModule).Count(); }},
+       {com, &face, [&] { comListed = tree::ProcedureListByStep(comModule).Count(); }}});
+  bool same = PrintRow("listing (100,000 lines)", figures[0], figures[1]);
+  if (directListed != kProcedures || comListed != kProcedures) {
+    std::printf("  listed %d directly and %d through COM, not %d\n", directListed, comListed,
+                kProcedures);
+    same = false;
+  }
+  return same;
 }
 
 int Run() {
   PrintHeader();
-  bool same = true;
-  {
-    const ComFace face;
-    const TickResult direct = SteadyTick(Directly, nullptr);
-    const TickResult com = SteadyTick(std::cref(face), &face);
-    same = PrintRow("steady tick (20 x 500 modules)", direct.figures, com.figures) && same;
-    if (direct.selected.empty() || direct.selected != com.selected) {
-      std::printf("  the caret's node: \"%s\" directly, \"%s\" through COM\n",
-                  direct.selected.c_str(), com.selected.c_str());
-      same = false;
-    }
-  }
-  {
-    const ComFace face;
-    const ListingResult direct = Listing(Directly, nullptr);
-    const ListingResult com = Listing(std::cref(face), &face);
-    same = PrintRow("listing (100,000 lines)", direct.figures, com.figures) && same;
-    if (direct.procedures != 2001 || com.procedures != 2001) {
-      std::printf("  listed %d directly and %d through COM, not 2001\n", direct.procedures,
-                  com.procedures);
-      same = false;
-    }
-  }
-  return same ? 0 : 1;
+  const bool tick = SteadyTick();
+  const bool listing = Listing();
+  return tick && listing ? 0 : 1;
 }
 
 }  // namespace

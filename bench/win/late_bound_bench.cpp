@@ -1,9 +1,10 @@
 // The cost of a late-bound call through the adapter, under Wine: a property get and a method with
 // a by-reference output, on the simulated editor through COM, beside the same call made on the
-// simulated editor directly: the median of seven runs of a fixed number of calls, and the
-// IDispatch calls each one made.
+// simulated editor directly: the median of seven runs of a fixed number of calls, the two taken in
+// turn, and the IDispatch calls each one made.
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "bench/win/median_time.h"
 #include "tests/contract/object_model_fixture.h"
@@ -22,13 +23,13 @@ void Report(const char* name, trevlin::testing::ComEditorBackend& com,
       com.editor.VBE()->VBProjects()->Item(1)->VBComponents()->Item("Module1")->CodeModule();
   Ref<trevlin::host::CodeModule> adapted =
       com.VBE()->VBProjects()->Item(1)->VBComponents()->Item("Module1")->CodeModule();
-  const double simulated = MicrosecondsPerRepetition(kCalls, [&] { call(direct); });
   const int64_t before = com.exposure->calls();
-  const double throughCom = MicrosecondsPerRepetition(kCalls, [&] { call(adapted); });
+  const std::vector<double> medians =
+      MicrosecondsPerRepetition(kCalls, {[&] { call(direct); }, [&] { call(adapted); }});
   const double invokes =
       static_cast<double>(com.exposure->calls() - before) / (static_cast<double>(kRuns) * kCalls);
   std::printf("%-28s %9.3f us through COM (%.1f Invoke/call)   %9.3f us simulated\n", name,
-              throughCom, invokes, simulated);
+              medians[1], invokes, medians[0]);
 }
 
 }  // namespace

@@ -3,25 +3,37 @@
 #include "bench/win/median_time.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "win/windows_api.h"
 
 namespace trevlin::bench {
 
-double MicrosecondsPerRepetition(int repetitions, const std::function<void()>& repetition) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  std::vector<double> runs;
-  for (int run = 0; run < kRuns; ++run) {
-    QueryPerformanceCounter(&start);
-    for (int i = 0; i < repetitions; ++i) repetition();
-    QueryPerformanceCounter(&end);
-    runs.push_back(1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                   static_cast<double>(frequency.QuadPart) / repetitions);
-  }
+namespace {
+
+double Median(std::vector<double> runs) {
   std::sort(runs.begin(), runs.end());
   return runs[runs.size() / 2];
+}
+
+}  // namespace
+
+std::vector<double> MicrosecondsPerRepetition(int repetitions,
+                                              const std::vector<std::function<void()>>& paths) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  std::vector<std::vector<double>> runs(paths.size());
+  for (int run = 0; run < kRuns; ++run) {
+    for (size_t path = 0; path < paths.size(); ++path) {
+      QueryPerformanceCounter(&start);
+      for (int i = 0; i < repetitions; ++i) paths[path]();
+      QueryPerformanceCounter(&end);
+      runs[path].push_back(1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                           static_cast<double>(frequency.QuadPart) / repetitions);
+    }
+  }
+  std::vector<double> medians;
+  for (std::vector<double>& path : runs) medians.push_back(Median(std::move(path)));
+  return medians;
 }
 
 }  // namespace trevlin::bench
