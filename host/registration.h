@@ -43,7 +43,7 @@ inline constexpr std::string_view kDocumentProgId = "Trevlin.docTrevlin";
 inline constexpr std::array<ClassInfo, 2> kClasses{{
     {"Connect", kConnectProgId, "_Connect", true, "{07F254C4-2153-4775-B4F0-8688CBAA009B}",
      "{E0FF08F3-35E3-4A6C-AB00-9F4036FE922B}"},
-    {"docTrevlin", kDocumentProgId, "_docTrevlin", false, "{2329DBC1-EF7E-4747-BC83-2A200A835E64}",
+    {"docTrevlin", kDocumentProgId, "_docTrevlin", true, "{2329DBC1-EF7E-4747-BC83-2A200A835E64}",
      "{21D4CF71-1B78-4CCA-ADBA-4EC1E7ADF79C}"},
 }};
 

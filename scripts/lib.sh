@@ -8,9 +8,11 @@ packages_for() {
   case $1 in
     default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
-    # stdole2.tlb.
-    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 ;;
-    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 ;;
+    # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources.
+    mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 \
+      librsvg2-bin imagemagick ;;
+    mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 \
+      librsvg2-bin imagemagick ;;
     # The setup program over both DLLs (scripts/package), and its tests under Wine.
     installer | installer64 | installer32) echo nsis wine64 wine32:i386 ;;
   esac

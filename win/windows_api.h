@@ -13,6 +13,7 @@
 // windows.h first: the others need its types.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <ocidl.h>
 #include <ole2.h>

@@ -3,63 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/text_utf8.h"
+#include "sim/controls/json_writer.h"
 #include "sim/controls/sim_tree_view.h"
 
 namespace trevlin::sim {
 
 namespace {
-
-// Text as a JSON string; bytes that are not UTF-8 become U+FFFD so the document stays valid.
-// Runs of plain ASCII are copied at once.
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t plain = 0;  // the start of the run not yet copied
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-      ++pos;
-      continue;
-    }
-    const utf8::Char c = utf8::Decode(text, pos);
-    if (c.value >= 0x80 && c.value < utf8::kInvalidByteBase) {
-      pos += c.length;
-      continue;
-    }
-    out.append(text.substr(plain, pos - plain));
-    if (c.value >= utf8::kInvalidByteBase) {
-      out += "\\ufffd";
-    } else if (c.value == '"' || c.value == '\\') {
-      out += '\\';
-      out += static_cast<char>(c.value);
-    } else {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c.value >> 4];
-      out += kHex[c.value & 0xF];
-    }
-    pos += c.length;
-    plain = pos;
-  }
-  out.append(text.substr(plain));
-  out += '"';
-}
-
-void AppendField(std::string& out, std::string_view name, std::string_view value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  AppendJsonString(out, value);
-  out += ',';
-}
-
-void AppendField(std::string& out, std::string_view name, bool value) {
-  out += '"';
-  out += name;
-  out += "\":";
-  out += value ? "true" : "false";
-  out += ',';
-}
 
 // The nodes in the order they are shown, each with its depth, from the roots or from the children
 // of expanded nodes only.
@@ -116,15 +65,15 @@ std::string SimTreeView::ToJson() const {
     if (next > 0) out += ',';
     const treeview::TreeNode& node = *(*level)[next++];
     out += '{';
-    AppendField(out, "key", node.key());
-    AppendField(out, "text", node.text());
-    AppendField(out, "tag", node.tag());
-    AppendField(out, "image", node.image());
-    AppendField(out, "expandedImage", node.expandedImage());
-    AppendField(out, "bold", node.bold());
-    AppendField(out, "expanded", node.expanded());
-    AppendField(out, "sorted", node.sorted());
-    AppendField(out, "selected", &node == selected);
+    AppendJsonField(out, "key", node.key());
+    AppendJsonField(out, "text", node.text());
+    AppendJsonField(out, "tag", node.tag());
+    AppendJsonField(out, "image", node.image());
+    AppendJsonField(out, "expandedImage", node.expandedImage());
+    AppendJsonField(out, "bold", node.bold());
+    AppendJsonField(out, "expanded", node.expanded());
+    AppendJsonField(out, "sorted", node.sorted());
+    AppendJsonField(out, "selected", &node == selected);
     out += "\"children\":[";
     stack.emplace_back(&node.children(), 0);
   }

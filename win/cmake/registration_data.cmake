@@ -30,6 +30,10 @@ function(trevlin_registration_data header)
     if(CMAKE_MATCH_3 STREQUAL "false")
       string(APPEND attributes ", noncreatable")
     endif()
+    # The tool window's document is an ActiveX control.
+    if(CMAKE_MATCH_1 STREQUAL "docTrevlin")
+      string(APPEND attributes ", control")
+    endif()
     string(APPEND idl
       "  [uuid(${CMAKE_MATCH_5}), hidden]\n"
       "  dispinterface ${CMAKE_MATCH_2}\n  {\n    properties:\n    methods:\n  };\n\n"

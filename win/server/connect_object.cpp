@@ -11,6 +11,8 @@
 #include "win/com/com_class.h"
 #include "win/com/com_guard.h"
 #include "win/server/class_ids.h"
+#include "win/server/loaded_addins.h"
+#include "win/server/test_hooks.h"
 #include "win/server/type_library.h"
 #include "win/system/win_system.h"
 
@@ -18,13 +20,15 @@ namespace trevlin::win {
 
 namespace {
 
-class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupportErrorInfo> {
+class ConnectObject
+    : public ComClass<ConnectObject, IDTExtensibility2, ISupportErrorInfo, ITrevlinTestHooks> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<ConnectObject, IDTExtensibility2>(),
       Answers<ConnectObject, IDispatch>(),
       Answers<ConnectObject, IDispatch>(kConnectInterfaceId),
       Answers<ConnectObject, ISupportErrorInfo>(),
+      Answers<ConnectObject, ITrevlinTestHooks>(),
   };
 
   ~ConnectObject() override { Unload(); }
@@ -86,6 +90,12 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
     return ours ? S_OK : S_FALSE;
   }
 
+  // Only a test host asks for this; the editor never does.
+  HRESULT STDMETHODCALLTYPE UseTimers(ITrevlinTimerSource* source) override {
+    timerSource_ = ComPtr<ITrevlinTimerSource>(source);
+    return S_OK;
+  }
+
  private:
   const ComPtr<ITypeInfo>& TypeInfo() {
     if (!typeInfo_) typeInfo_ = EmbeddedTypeInfo(__uuidof(IDTExtensibility2));
@@ -97,7 +107,10 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
     if (!application) Raise(err::kObjectRequired, kRuntimeSource, "OnConnection without the VBE");
     objects_ = std::make_unique<EditorObjects>();
     auto system = MakeRef<WinSystem>(ThisModule());
+    system->SetTimerSource(timerSource_);
     server_ = MakeRef<addin::TrevlinServer>(system);
+    load_ = std::make_shared<LoadedAddin>(LoadedAddin{server_, system});
+    AddLoadedAddin(load_);
     Ref<host::VBE> vbe = objects_->VBE(application);
     try {
       system->SetOwnerWindow(WindowOfHandle(objects_->MainWindowHandle(vbe)));
@@ -112,6 +125,7 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
   // then the loaded add-in's (its globals, watcher and system services), then the DISPIDs.
   void Unload() noexcept {
     connection_ = nullptr;
+    load_.reset();
     server_ = nullptr;
     objects_.reset();
   }
@@ -127,7 +141,9 @@ class ConnectObject : public ComClass<ConnectObject, IDTExtensibility2, ISupport
   ComPtr<ITypeInfo> typeInfo_;
   std::unique_ptr<EditorObjects> objects_;
   Ref<addin::TrevlinServer> server_;
+  std::shared_ptr<LoadedAddin> load_;
   Ref<host::AddinConnection> connection_;
+  ComPtr<ITrevlinTimerSource> timerSource_;
 };
 
 }  // namespace

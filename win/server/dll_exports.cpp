@@ -6,16 +6,18 @@
 #include "win/com/com_guard.h"
 #include "win/com/module_count.h"
 #include "win/server/class_ids.h"
+#include "win/control/document_control.h"
 #include "win/server/connect_object.h"
 #include "win/server/registration.h"
 
 namespace trevlin::win {
 namespace {
 
-// The classes COM creates from the registry. The document class is made by the tool window's
-// host (a later part of the add-in); until then it is not available.
+// The classes COM creates from the registry: the connection, and the tool window's control that
+// the editor makes by ProgID.
 constexpr CreatableClass kCreatable[] = {
     {&kConnectClassId, &CreateConnectObject},
+    {&kDocumentClassId, &CreateDocumentControl},
 };
 
 // regsvr32 /i with no string passes L"" (Wine) or NULL (Windows): both mean the current user,

@@ -5,6 +5,7 @@
 #include "host/registration.h"
 #include "runtime/error.h"
 #include "win/com/utf16.h"
+#include "win/system/host_ticked_timer.h"
 #include "win/system/message_window.h"
 #include "win/system/win_timer.h"
 
@@ -74,6 +75,7 @@ void WinSystem::DoEvents() {
 }
 
 Ref<host::Timer> WinSystem::CreateTimer() {
+  if (timerSource_) return MakeRef<HostTickedTimer>(*timerSource_.get());
   return MakeRef<WinTimer>(window_);
 }
 

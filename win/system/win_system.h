@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "host/host.h"
+#include "win/com/com_ptr.h"
+#include "win/server/test_hooks.h"
 #include "win/windows_api.h"
 
 namespace trevlin::win {
@@ -19,6 +21,8 @@ class WinSystem : public host::System {
 
   // The owner of the boxes: the editor's main window, once known.
   void SetOwnerWindow(HWND owner) { owner_ = owner; }
+  // A test host's timers instead of the system's, for every timer made from now on.
+  void SetTimerSource(ComPtr<ITrevlinTimerSource> source) { timerSource_ = std::move(source); }
 
   int32_t MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) override;
   bool GetOpenFileName(host::OpenFileName& record) override;
@@ -52,6 +56,7 @@ class WinSystem : public host::System {
   HWND owner_ = nullptr;
   std::shared_ptr<MessageWindow> window_;
   Ref<host::Screen> screen_;
+  ComPtr<ITrevlinTimerSource> timerSource_;
 };
 
 // The system's handle as the core carries it, and back: sign-extended, as a 32-bit Long of the

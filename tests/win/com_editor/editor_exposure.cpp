@@ -6,6 +6,7 @@
 
 #include "runtime/hresult.h"
 #include "tests/win/com_editor/exposed_object.h"
+#include "tests/win/com_editor/native_object.h"
 #include "win/adapter/editor_interfaces.h"
 #include "win/adapter/late_bound.h"
 #include "win/com/no_type_info.h"
@@ -189,6 +190,7 @@ ComPtr<IDispatch> EditorExposure::Expose(const Ref<Object>& object) {
   if (const auto found = live_.find(object->Identity()); found != live_.end()) {
     return ComPtr<IDispatch>(found->second);
   }
+  if (auto native = RefCast<NativeObject>(object)) return native->dispatch();
   if (auto events = RefCast<host::CommandBarEvents>(object)) {
     return ExposeCommandBarEvents(shared_from_this(), events);
   }

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "host/registration.h"
+#include "runtime/hresult.h"
 #include "tests/contract/object_model_fixture.h"
 #include "tests/win/box_answerer.h"
+#include "tests/win/dll_registration.h"
 #include "tests/win/com_editor/editor_exposure.h"
 #include "trevlin_h.h"
 #include "win/com/bstr.h"
@@ -24,36 +26,6 @@ namespace trevlin::testing {
 namespace {
 
 using win::ComPtr;
-
-// The build's path of the DLL, as Wine sees the Unix file system (drive Z:).
-std::wstring BuiltDll() {
-  std::wstring path = win::Utf16FromUtf8(TREVLIN_DLL_PATH);
-  if (!path.empty() && path[0] == L'/') path = L"Z:" + path;
-  for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
-  return path;
-}
-
-// Runs a system program of this process's width and waits for it; its exit code.
-DWORD RunProgram(const std::wstring& commandLine) {
-  std::wstring line = commandLine;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &startup, &process)) {
-    return static_cast<DWORD>(-1);
-  }
-  WaitForSingleObject(process.hProcess, 60000);
-  DWORD code = static_cast<DWORD>(-1);
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code;
-}
-
-std::wstring Quoted(const std::wstring& text) {
-  return L"\"" + text + L"\"";
-}
 
 // Every value and subkey below key, as text, in the registry's order.
 std::string Dump(HKEY root, const std::wstring& key) {
@@ -86,17 +58,6 @@ std::string DumpRegistration(const std::wstring& dll) {
     if (entry.owned) text += Dump(HKEY_CURRENT_USER, entry.key);
   }
   return text;
-}
-
-// The keys Wine's COM needs under HKLM, since it does not read HKCU's classes (Windows merges
-// them into HKEY_CLASSES_ROOT itself).
-std::vector<std::wstring> MirroredKeys() {
-  std::vector<std::wstring> keys;
-  for (const host::ClassInfo& info : host::kClasses) {
-    keys.push_back(L"Software\\Classes\\CLSID\\" + win::Utf16FromUtf8(info.classGuid));
-    keys.push_back(L"Software\\Classes\\" + win::Utf16FromUtf8(info.progId));
-  }
-  return keys;
 }
 
 // An add-in instance object as the editor hands one over.
@@ -189,11 +150,7 @@ TEST_F(DllTest, RegistersForTheCurrentUserOnly) {
 }
 
 TEST_F(DllTest, TheConnectClassIsCreatedByProgId) {
-  for (const std::wstring& key : MirroredKeys()) {
-    ASSERT_EQ(RunProgram(L"reg.exe copy " + Quoted(L"HKCU\\" + key) + L" " +
-                         Quoted(L"HKLM\\" + key) + L" /s /f"),
-              0u);
-  }
+  ASSERT_TRUE(MirrorClasses());
   CLSID clsid{};
   ASSERT_EQ(CLSIDFromProgID(L"Trevlin.Connect", &clsid), S_OK);
   EXPECT_TRUE(IsEqualCLSID(clsid, win::kConnectClassId));
@@ -213,11 +170,13 @@ TEST_F(DllTest, TheConnectClassIsCreatedByProgId) {
   }
   EXPECT_TRUE(connect.As<IUnknown>().get() == dispatch.As<IUnknown>().get());
   EXPECT_TRUE(ComPtr<IDispatch>(dispatch).As<IUnknown>());
-  HRESULT documentClass = S_OK;
+  // The tool window's control is made for a connected add-in only: there is none yet.
   ComPtr<IUnknown> document;
-  documentClass = CoCreateInstance(win::kDocumentClassId, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IUnknown, document.PutVoid());
-  EXPECT_EQ(documentClass, CLASS_E_CLASSNOTAVAILABLE) << "the tool window comes next";
+  const HRESULT documentClass = CoCreateInstance(win::kDocumentClassId, nullptr,
+                                                 CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                                 document.PutVoid());
+  EXPECT_EQ(documentClass, HResultOfErrorNumber(err::kCannotCreateObject));
+  EXPECT_FALSE(document);
 }
 
 TEST_F(DllTest, ConnectsToTheEditorOverComAndLetsGoOfItAll) {
@@ -239,8 +198,8 @@ TEST_F(DllTest, ConnectsToTheEditorOverComAndLetsGoOfItAll) {
 
   Ref<sim::SimCommandBarControl> item = editor->Control("Add-Ins", {"Qel Trevlin"});
   ASSERT_TRUE(item) << editor->dump();
-  // No tool window yet: the editor's CreateToolWindow finds no control to make, and the add-in
-  // reports that in a real box, which the answerer read and closed.
+  // This editor has no container for tool windows: its CreateToolWindow finds no control to
+  // make, and the add-in reports that in a real box, which the answerer read and closed.
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].title, "Trevlin");
   EXPECT_EQ(boxes.boxes()[0].text,
@@ -274,9 +233,7 @@ TEST_F(DllTest, ConnectsToTheEditorOverComAndLetsGoOfItAll) {
 }
 
 TEST_F(DllTest, UnregisteringLeavesNothingOfTrevlin) {
-  for (const std::wstring& key : MirroredKeys()) {
-    RunProgram(L"reg.exe delete " + Quoted(L"HKLM\\" + key) + L" /f");
-  }
+  RemoveMirroredClasses();
   ASSERT_EQ(RunProgram(L"regsvr32.exe /s /u /n /i:user " + Quoted(dll_)), 0u);
 
   const std::wstring exported = folder_ + L"\\registry.reg";
