@@ -72,8 +72,8 @@ class Workspace {
         toolWindow ? editor.ToolWindow(toolWindow->Caption()) : nullptr;
     if (window) doc_ = RefCast<addin::docTrevlin>(Ref<Object>(window->tool().document));
     if (!doc_) throw std::runtime_error("the add-in's connection made no tool window");
-    // The add-in finds its document among the objects the editor hands back; through a face whose
-    // documents are not its own yet, the watcher's build did not reach it.
+    // The add-in knows its document by the object CreateToolWindow hands back; through COM the
+    // simulated document comes back as another object, so the watcher's build did not reach it.
     if (!doc_->Initialized()) doc_->Initialize(true);
   }
   ~Workspace() { connection_->OnDisconnection(host::ext_dm_HostShutdown); }
