@@ -1,4 +1,5 @@
 // Case folding and the comparisons without regard to case, from the generated folding table.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -126,6 +127,19 @@ std::size_t HashIgnoreCase(std::string_view text) {
   std::uint64_t hash = 14695981039346656037u;
   const auto mix = [&hash](char32_t c) { hash = (hash ^ c) * 1099511628211u; };
   for (std::size_t i = 0; i < text.size();) {
+    // Eight ASCII bytes folded at once, then mixed one by one: the same hash as a byte at a time.
+    if (i + 8 <= text.size()) {
+      const std::uint64_t word = Load8(text, i);
+      if ((word & kHighBits) == 0) {
+        const std::uint64_t folded = FoldAscii8(word);
+        for (int k = 0; k < 8; ++k) {
+          mix(static_cast<char32_t>(
+              folded >> (8 * (std::endian::native == std::endian::little ? k : 7 - k)) & 0xFF));
+        }
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       mix(FoldAscii(c));

@@ -21,7 +21,16 @@ struct ProjectOptions {
   std::optional<std::string> name;
   std::optional<std::string> fileName;
   std::optional<std::string> host;
-  bool locked = false;  // true locks the project whatever the manifest says
+  bool locked = false;              // true locks the project whatever the manifest says
+  std::optional<int32_t> codePage;  // of the component files, over the manifest's
+};
+
+// What opening a folder could not take, and what it made of what it took, each naming its file.
+struct OpenedFolder {
+  // The files left out, the manifest's lines not used, a folder that holds no project of its own.
+  std::vector<std::string> problems;
+  // A component named after its file, or renamed because its name was taken: nothing left out.
+  std::vector<std::string> notes;
 };
 
 // A failure that escaped add-in code the editor called (an event handler, a notification), and
@@ -47,11 +56,13 @@ class EditorDriver {
  public:
   virtual ~EditorDriver() = default;
 
-  // Opens the project folder, options over its manifest. Returns the problems of the files it
-  // left out and of the manifest's lines it did not use, each naming its file; the folder's
-  // other files open all the same. A folder that cannot be read raises (76, 75).
-  virtual std::vector<std::string> OpenProject(const std::filesystem::path& folder,
-                                               const ProjectOptions& options) = 0;
+  // Opens the project folder (its files and its subfolders', not those with a project.ini of
+  // their own), options over its manifest; the folder's files that read open, whatever the others
+  // do. A folder with no component files that only holds projects of its own opens nothing and
+  // says so as a problem. A folder that cannot be read, or a code page the system cannot
+  // convert, raises (76, 75, 5).
+  virtual OpenedFolder OpenProject(const std::filesystem::path& folder,
+                                   const ProjectOptions& options) = 0;
   virtual void NewProject(std::string_view name, std::string_view fileName, std::string_view host,
                           bool locked) = 0;
   virtual void CloseProject(std::string_view project) = 0;

@@ -14,20 +14,27 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 void Open(Context& c, const Command& command) {
-  const auto options = Options(command.args, 1, {{"name"}, {"file"}, {"host"}, {"locked", false}});
+  const auto options =
+      Options(command.args, 1,
+              {{"name"}, {"file"}, {"host"}, {"codepage"}, {"locked", false}, {"lenient", false}});
   ProjectOptions overrides;
   if (auto it = options.find("name"); it != options.end()) overrides.name = it->second;
   if (auto it = options.find("file"); it != options.end()) overrides.fileName = it->second;
   if (auto it = options.find("host"); it != options.end()) overrides.host = it->second;
+  if (auto it = options.find("codepage"); it != options.end()) {
+    overrides.codePage = IntArg(it->second, "the code page");
+  }
   overrides.locked = options.contains("locked");
-  const std::vector<std::string> problems =
-      c.editor.OpenProject(c.paths.ResolvePath(command.args[0]), overrides);
-  // A scenario states the project it means: a file left out would change it unnoticed.
-  if (!problems.empty()) {
+  const OpenedFolder opened = c.editor.OpenProject(c.paths.ResolvePath(command.args[0]), overrides);
+  // By default a scenario states the project it means: a file left out would change it
+  // unnoticed. A lenient one takes what opens, and the output tells what did not.
+  if (!opened.problems.empty() && !options.contains("lenient")) {
     std::string message = "the folder " + c.paths.Resolve(command.args[0]) + " has problems:";
-    for (const std::string& problem : problems) message += "\n  " + problem;
+    for (const std::string& problem : opened.problems) message += "\n  " + problem;
     Fail(message);
   }
+  for (const std::string& problem : opened.problems) c.output += "left out: " + problem + "\n";
+  for (const std::string& note : opened.notes) c.output += "note: " + note + "\n";
 }
 
 void NewProject(Context& c, const Command& command) {
@@ -105,8 +112,8 @@ void Selection(Context& c, const Command& command) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"open", "DIR [name NAME] [file PATH] [host HOST] [locked]", 1, 8, TextArg::kNone,
-                Open},
+    CommandSpec{"open", "DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
+                1, 11, TextArg::kNone, Open},
     CommandSpec{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
                 NewProject},
     CommandSpec{"close", "PROJECT", 1, 1, TextArg::kNone, Close},

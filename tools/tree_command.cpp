@@ -1,76 +1,85 @@
-// trevlin tree: arguments, opening the folders, the watcher's first tick, every node expanded.
+// trevlin tree: arguments, opening the folders, the watcher's first tick, and the outline of the
+// tool window's tree written as it is walked.
 #include "tools/tree_command.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "sim/editor/editor.h"
 #include "tools/command_line.h"
 #include "tools/open_folders.h"
+#include "tools/outline.h"
+#include "tools/outline_writers.h"
 #include "tools/progress.h"
 #include "tools/register_trevlin.h"
 #include "tools/tool_window_tree.h"
-#include "tree/node_model.h"
+#include "tools/tree_options.h"
 
 namespace trevlin::tools {
 
 const char* const kTreeUsage =
-    "Usage: trevlin tree [--json] [--host HOST] DIR...\n"
+    "Usage: trevlin tree [OPTIONS] PATH...\n"
     "\n"
-    "Opens each folder of exported VBA component files (.bas, .cls, .frm, .dsr, with an optional\n"
-    "project.ini) as a project of the simulated editor, the first as the active one, lets the\n"
-    "Trevlin add-in build its explorer tree, expands every node, so that each component lists its\n"
-    "procedures, and prints the whole tree: one node a line, two blanks a level, \">\" before\n"
-    "the selected node, \"-\" before an expanded node with children.\n"
+    "The Trevlin explorer's tree of VBA projects kept as exported component files (.bas, .cls,\n"
+    ".frm with its .frx, .dsr): an outline of any repository that holds VBA. Each folder given\n"
+    "is a project, with the files of its subfolders; a subfolder with a project.ini of its own is\n"
+    "a project of its own (so 'trevlin tree examples' opens each example). The projects open in\n"
+    "the simulated editor, the first as the active one; the add-in builds its tree, and each\n"
+    "component is expanded to list its declarations and procedures.\n"
     "\n"
-    "  --json       print the tree as JSON: an array of the root nodes, each with key, text,\n"
-    "               tag, image, expandedImage, bold, expanded, sorted, selected and children\n"
-    "  --host HOST  open every project as a project of HOST (Excel, Word or Access), whatever\n"
-    "               the folders' project.ini says\n"
+    "  --json            the tree as JSON: projects, components and procedures with their kinds,\n"
+    "                    scopes, files and lines (the schema: docs/tree-json.md)\n"
+    "  --list            one line a project, component and procedure, its fields apart by tabs:\n"
+    "                    item, kind, project, component, procedure, scope, path, first, last\n"
+    "  -n                in the drawn tree, each procedure's first and last line in its file\n"
+    "  --depth N         only the first N levels: 1 projects, 2 folders, 3 components,\n"
+    "                    4 procedures (the default)\n"
+    "  --filter PATTERN  only the names that match the pattern (* any text, ? one character,\n"
+    "                    # a digit, [a-z] one of them; letter case ignored), and what holds them\n"
+    "  --order ORDER     tree: as the tool window sorts them (the default); source: projects as\n"
+    "                    given, components as their files, procedures as their module\n"
+    "  --host HOST       open every project as a project of HOST (Excel, Word, Access or\n"
+    "                    PowerPoint), whatever a project.ini says\n"
+    "  --codepage N      read the files in code page N (1252 unless a project.ini says)\n"
+    "  -v, --verbose     give the error number with each problem\n"
+    "  -h, --help        this text\n"
     "\n"
     "As in the editor, a project locked for viewing is left out, and the folder of document\n"
-    "modules is named for the active project's host (Microsoft Excel Objects).\n"
+    "modules is named for the active project's host (Microsoft Excel Objects). An Office\n"
+    "document (.xlsm, .docm ...) cannot be opened yet: export its components to a folder.\n"
     "\n"
     "A file that cannot be read is left out and its project opens with the others; each problem\n"
-    "goes to standard error with the file and what is wrong. Exit status: 0, 1 when a folder or\n"
-    "file could not be read or the add-in failed, 2 for a usage error.\n";
+    "goes to standard error with the file, its line and what is wrong, and notes (a name taken\n"
+    "from a file, a component renamed, an empty or locked project) go there too. Exit status:\n"
+    "0, 1 when something was left out, the add-in failed or the output could not be written, 2\n"
+    "for a usage error.\n";
 
 namespace {
 
 constexpr std::int64_t kWatcherInterval = 500;  // ms: the watcher's first tick builds the tree
 
-struct TreeOptions {
-  bool json = false;
-  sim::ProjectOverrides overrides;
-  std::vector<std::string> dirs;
-};
+// A full disk (> /dev/full) or a closed pipe: the output is not all there.
+int WriteError(std::ostream& err) {
+  err << "trevlin tree: the output could not be written (is the disk full?)\n";
+  return kExitFailed;
+}
 
 int UsageError(std::ostream& err, std::string_view message) {
-  err << "trevlin tree: " << message << "\n" << kTreeUsage;
+  err << "trevlin tree: " << message << "\nSee 'trevlin tree --help'.\n";
   return kExitUsage;
 }
 
-std::size_t CountComponents(const sim::SimTreeView& tree) {
-  std::size_t count = 0;
-  std::vector<const sim::SimNode*> pending;
-  for (const auto& root : tree.roots()) pending.push_back(root.get());
-  while (!pending.empty()) {
-    const sim::SimNode* node = pending.back();
-    pending.pop_back();
-    if (node->tag() == tree::kTagComponent) ++count;
-    for (const auto& child : node->children()) pending.push_back(child.get());
-  }
-  return count;
-}
-
 // What the add-in could not do without a user: errors it reported or that escaped it.
-bool ReportAddinTrouble(sim::Editor& editor, std::ostream& err) {
+bool ReportAddinTrouble(sim::Editor& editor, bool verbose, std::ostream& err) {
   bool trouble = false;
   for (const sim::CaughtFailure& failure : editor.Failures()) {
-    err << "trevlin tree: the add-in failed in " << failure.where << ": error "
-        << failure.error.number << ": " << failure.error.description << "\n";
+    err << "trevlin tree: the add-in failed in " << failure.where << ": "
+        << failure.error.description;
+    if (verbose) err << " (error " << failure.error.number << ")";
+    err << "\n";
     trouble = true;
   }
   for (const sim::ScriptedUser::BoxRecord& box : editor.user().boxes()) {
@@ -80,53 +89,66 @@ bool ReportAddinTrouble(sim::Editor& editor, std::ostream& err) {
   return trouble;
 }
 
+std::unique_ptr<OutlineWriter> MakeWriter(const TreeOptions& options, std::ostream& out) {
+  switch (options.format) {
+    case TreeFormat::kJson:
+      return MakeJsonWriter(out);
+    case TreeFormat::kList:
+      return MakeListWriter(out);
+    case TreeFormat::kDrawn:
+      break;
+  }
+  return MakeDrawnWriter(out, options.lineNumbers);
+}
+
 }  // namespace
 
 int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  TreeOptions options;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
-      options.dirs.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help") {
-      out << kTreeUsage;
-      return kExitOk;
-    } else if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "--host") {
-      if (++i == args.size()) return UsageError(err, "--host needs a host name");
-      options.overrides.host = args[i];
-    } else {
-      return UsageError(err, "unknown option " + arg);
-    }
+  const TreeArguments parsed = ParseTreeArguments(args);
+  if (parsed.help) {
+    out << kTreeUsage;
+    return out.flush() ? kExitOk : WriteError(err);
   }
-  if (options.dirs.empty()) return UsageError(err, "name at least one folder");
+  if (!parsed.options) return UsageError(err, parsed.usageError);
+  const TreeOptions& options = *parsed.options;
 
   sim::Editor editor;
   RegisterTrevlin(editor);
   Progress progress(err, IsTerminal(err));
-  bool ok = OpenProjectFolders(editor, options.dirs, options.overrides, "tree", err, progress);
+  OpenOptions open;
+  open.overrides = options.overrides;
+  open.command = "tree";
+  open.verbose = options.verbose;
+  const OpenResult opened = OpenProjectPaths(editor, options.paths, open, err, progress);
+  bool ok = opened.ok;
+  if (opened.projects.empty()) {
+    err << "trevlin tree: no project to show\n";
+    return kExitFailed;
+  }
   editor.Start();
   editor.clock().Advance(kWatcherInterval);
 
   sim::SimTreeView* tree = ToolWindowTree(editor);
   if (tree == nullptr) {
     err << "trevlin tree: the add-in made no tree view\n";
-    ReportAddinTrouble(editor, err);
+    ReportAddinTrouble(editor, options.verbose, err);
     return kExitFailed;
   }
   const std::size_t components = CountComponents(*tree);
   std::size_t listed = 0;
-  ExpandEveryNode(*tree, [&](const sim::SimNode& node) {
-    if (node.tag() != tree::kTagComponent) return;
-    progress.Report("listing procedures", ++listed, components, "components");
-  });
-  if (ReportAddinTrouble(editor, err)) ok = false;
-
-  out << (options.json ? tree->ToJson() + "\n" : tree->Render());
+  const std::unique_ptr<OutlineWriter> writer = MakeWriter(options, out);
+  try {
+    WriteOutline(
+        *tree, opened.projects, {options.order, options.depth, options.filter}, *writer,
+        [&] { progress.Report("listing procedures", ++listed, components, "components"); });
+  } catch (const RuntimeError& e) {
+    err << "trevlin tree: the tree could not be walked to its end: " << e.error().description;
+    if (options.verbose) err << " (error " << e.error().number << ")";
+    err << "\n";
+    ok = false;
+  }
+  if (ReportAddinTrouble(editor, options.verbose, err)) ok = false;
+  if (!out) return WriteError(err);
   return ok ? kExitOk : kExitFailed;
 }
 

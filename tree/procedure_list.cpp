@@ -12,9 +12,9 @@ namespace {
 
 // One walk; next(line, name, kind) gives the line to ask about after line.
 template <class Next>
-Collection<std::string> Walk(const Ref<host::CodeModule>& module, Next next) {
+Collection<std::string> Walk(const Ref<host::CodeModule>& module, bool* complete, Next next) {
   Collection<std::string> procedures;
-  base::SilentLeave([&] {
+  const bool walked = base::SilentLeave([&] {
     const int32_t lines = module->CountOfLines();
     std::string previousName;
     int32_t previousKind = 0;
@@ -23,25 +23,28 @@ Collection<std::string> Walk(const Ref<host::CodeModule>& module, Next next) {
       std::string name = module->ProcOfLine(line, kind);
       if (name.empty()) name = kDeclaration;
       if (name != previousName || kind != previousKind) {
+        // A name and kind defined again further down (in the other branch of an #If) keep
+        // their first place; the walk goes on past the repeat.
         std::string text = ProcedureText(name, kind);
-        procedures.Add(text, text);
+        if (!procedures.Contains(text)) procedures.Add(text, text);
         previousName = name;
         previousKind = kind;
       }
       line = std::max(line + 1, next(line, name, kind));
     }
   });
+  if (complete != nullptr) *complete = walked;
   return procedures;
 }
 
 }  // namespace
 
-Collection<std::string> ProcedureListByLine(const Ref<host::CodeModule>& module) {
-  return Walk(module, [](int32_t line, const std::string&, int32_t) { return line + 1; });
+Collection<std::string> ProcedureListByLine(const Ref<host::CodeModule>& module, bool* complete) {
+  return Walk(module, complete, [](int32_t line, const std::string&, int32_t) { return line + 1; });
 }
 
-Collection<std::string> ProcedureListByStep(const Ref<host::CodeModule>& module) {
-  return Walk(module, [&](int32_t line, const std::string& name, int32_t kind) {
+Collection<std::string> ProcedureListByStep(const Ref<host::CodeModule>& module, bool* complete) {
+  return Walk(module, complete, [&](int32_t line, const std::string& name, int32_t kind) {
     int32_t after = line + 1;
     base::Try([&] {
       if (name == kDeclaration) {

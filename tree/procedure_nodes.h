@@ -14,9 +14,12 @@ class ProcedureNodes {
  public:
   ProcedureNodes(base::mGlobal& global, ExplorerState& state) : g_(global), state_(state) {}
 
-  // The texts of the component's declarations section and procedures, in the module's order.
-  Collection<std::string> ProcsGet(const Ref<host::VBComponent>& component);
-  // Replaces the component node's children with its procedures.
+  // The texts of the component's declarations section and procedures, in the module's order;
+  // complete, when given, says whether nothing failed while reading them.
+  Collection<std::string> ProcsGet(const Ref<host::VBComponent>& component,
+                                   bool* complete = nullptr);
+  // Replaces the component node's children with its procedures. False when it could not; the
+  // node is then taken away, to be added afresh.
   bool ProcsToNodes(const Ref<host::Node>& componentNode);
   // The tree's Expand handler: lists a component node's procedures afresh.
   void tvProject_Expand(const Ref<host::Node>& Node);

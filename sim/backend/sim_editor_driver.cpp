@@ -6,6 +6,8 @@
 #include "sim/backend/tool_window_lookup.h"
 #include "sim/editor/components.h"
 #include "sim/editor/editor.h"
+#include "sim/files/code_page.h"
+#include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
 
@@ -32,14 +34,27 @@ SimCodeModule& SimEditorDriver::Code(std::string_view project, std::string_view 
   return *module;
 }
 
-std::vector<std::string> SimEditorDriver::OpenProject(const std::filesystem::path& folder,
-                                                      const scenario::ProjectOptions& options) {
-  ProjectOverrides overrides{options.name, options.fileName, options.host, std::nullopt};
+scenario::OpenedFolder SimEditorDriver::OpenProject(const std::filesystem::path& folder,
+                                                    const scenario::ProjectOptions& options) {
+  ProjectOverrides overrides;
+  overrides.name = options.name;
+  overrides.fileName = options.fileName;
+  overrides.host = options.host;
   if (options.locked) overrides.locked = true;
-  const OpenedProject opened = editor_.OpenProjectFolder(folder, overrides);
-  std::vector<std::string> problems;
-  for (const FileProblem& problem : opened.problems) problems.push_back(problem.error.description);
-  return problems;
+  if (options.codePage) CodePage{*options.codePage};  // raises 5 for one the system lacks
+  overrides.codePage = options.codePage;
+  ProjectFolder read = ReadProjectFolder(folder, overrides);
+  scenario::OpenedFolder opened;
+  if (!read.has_component_files && !read.has_manifest && !read.nested.empty()) {
+    opened.problems.push_back(PathToUtf8(folder) +
+                              " holds no project of its own, only the projects below it, such as " +
+                              PathToUtf8(read.nested.front()));
+    return opened;
+  }
+  for (const FileProblem& problem : editor_.OpenProject(std::move(read)).problems) {
+    (problem.note ? opened.notes : opened.problems).push_back(problem.error.description);
+  }
+  return opened;
 }
 
 void SimEditorDriver::NewProject(std::string_view name, std::string_view fileName,
@@ -90,7 +105,7 @@ void SimEditorDriver::RenameComponent(std::string_view project, std::string_view
 
 std::vector<std::string> SimEditorDriver::CodeLines(std::string_view project,
                                                     std::string_view component) {
-  return Code(project, component).lines();
+  return Code(project, component).lines().ToVector();
 }
 
 void SimEditorDriver::ReplaceCode(std::string_view project, std::string_view component,

@@ -20,8 +20,8 @@ class SimEditorDriver : public scenario::EditorDriver {
  public:
   explicit SimEditorDriver(Editor& editor) : editor_(editor) {}
 
-  std::vector<std::string> OpenProject(const std::filesystem::path& folder,
-                                       const scenario::ProjectOptions& options) override;
+  scenario::OpenedFolder OpenProject(const std::filesystem::path& folder,
+                                     const scenario::ProjectOptions& options) override;
   void NewProject(std::string_view name, std::string_view fileName, std::string_view host,
                   bool locked) override;
   void CloseProject(std::string_view project) override;

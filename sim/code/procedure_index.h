@@ -34,8 +34,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "sim/code/code_lines.h"
+#include "sim/code/vba_statement.h"
 
 namespace trevlin::sim {
 
@@ -47,6 +49,8 @@ struct Procedure {
   int32_t start_line = 0;
   int32_t body_line = 0;
   int32_t end_line = 0;
+  ProcedureScope scope = ProcedureScope::kPublic;
+  bool function = false;  // kind 0 written as Function rather than Sub
 
   friend bool operator==(const Procedure&, const Procedure&) = default;
 };
@@ -56,7 +60,9 @@ struct Procedure {
 class ProcedureIndex {
  public:
   ProcedureIndex() = default;  // an empty module
-  explicit ProcedureIndex(const std::vector<std::string>& lines);
+  explicit ProcedureIndex(const CodeLines& lines);
+  explicit ProcedureIndex(const std::vector<std::string>& lines)
+      : ProcedureIndex(CodeLines(lines)) {}
 
   int32_t CountOfLines() const { return line_count_; }
   int32_t CountOfDeclarationLines() const { return declaration_lines_; }
@@ -64,7 +70,8 @@ class ProcedureIndex {
   // In logarithmic time. The name stays valid as long as the index.
   std::string_view ProcOfLine(int32_t line, int32_t& kind) const;
 
-  // In constant time on average; the name compares without regard to case.
+  // In constant time on average (a module of a few procedures is searched in order); the name
+  // compares without regard to case.
   int32_t ProcStartLine(std::string_view name, int32_t kind) const;
   int32_t ProcBodyLine(std::string_view name, int32_t kind) const;
   int32_t ProcCountLines(std::string_view name, int32_t kind) const;
@@ -73,24 +80,19 @@ class ProcedureIndex {
   const std::vector<Procedure>& Procedures() const { return procedures_; }
 
  private:
-  struct Key {
-    std::string folded_name;
-    int32_t kind = 0;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const noexcept;
-  };
-
   // The procedure of that name and kind; raises error 35 if there is none.
   std::size_t Find(std::string_view name, int32_t kind) const;
-  void Open(std::string_view name, int32_t kind, int32_t body_line);
+  void Open(const StatementMeaning& header, int32_t body_line);
+  // The first definition of each name and kind, by name without regard to case, in an
+  // open-addressed table of procedure numbers + 1 (0 for a free slot): a few bytes a procedure.
+  // A module of a few procedures has none: they are searched in order.
+  void BuildLookup();
+  static constexpr std::size_t kListedLookup = 8;
 
   int32_t line_count_ = 0;
   int32_t declaration_lines_ = 0;
-  std::vector<Procedure> procedures_;
-  std::vector<int32_t> start_lines_;  // procedures_[i].start_line, for the binary search
-  std::unordered_map<Key, std::size_t, KeyHash> by_name_;
+  std::vector<Procedure> procedures_;  // by start line, so ProcOfLine searches it in halves
+  std::vector<uint32_t> lookup_;       // a power of two in size, at least twice the procedures
 };
 
 }  // namespace trevlin::sim

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/code/code_lines.h"
+
 namespace trevlin::sim {
 
 // A word (keyword, identifier, number, [bracketed name]) or one character of punctuation; a
@@ -28,11 +30,14 @@ struct VbaStatement {
 };
 
 // Physical lines first_line to last_line (from 1) joined by continuations; its statements are
-// the code between colons, so a blank or comment line has none.
+// the code between colons, so a blank or comment line has none. A statement whose first token
+// already tells that it is no procedure header, End or #Const (x = 1, Dim y, If z Then) is not
+// kept: other_code says there was one.
 struct VbaLogicalLine {
   int32_t first_line = 0;
   int32_t last_line = 0;
   std::vector<VbaStatement> statements;
+  bool other_code = false;
 };
 
 // The lexical rules it follows, as the editor's:
@@ -50,7 +55,7 @@ struct VbaLogicalLine {
 // up are letters (UTF-8 names).
 class VbaStatementScanner {
  public:
-  explicit VbaStatementScanner(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit VbaStatementScanner(const CodeLines& lines) : next_(lines.begin()), end_(lines.end()) {}
 
   // Fills `out` with the next logical line; false once every line has been read.
   bool Next(VbaLogicalLine& out);
@@ -60,12 +65,19 @@ class VbaStatementScanner {
   bool ScanPhysicalLine(std::string_view text, int32_t line, VbaLogicalLine& out);
   void AddToken(std::string_view text, bool word, int32_t line);
   void EndStatement(VbaLogicalLine& out);
+  // Past the rest of a statement whose first token already tells that it is no header, End or
+  // #Const: to the comment, colon or continuation that ends it on this line (their position),
+  // or to the end of the line. Strings and [names] are stepped over.
+  std::size_t Skip(std::string_view text, std::size_t pos) const;
 
-  const std::vector<std::string>& lines_;
-  std::size_t next_ = 0;
+  CodeLines::const_iterator next_;
+  CodeLines::const_iterator end_;
+  int32_t line_ = 0;  // of next_, from 1
   VbaStatement current_;
   bool in_comment_ = false;
   bool at_logical_start_ = true;
+  bool skipping_ = false;  // the rest of the current statement does not matter
+  bool plain_ = false;     // the current statement is other code, known by its first token
 };
 
 }  // namespace trevlin::sim

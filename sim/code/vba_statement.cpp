@@ -44,9 +44,14 @@ StatementMeaning ClassifyStatement(const VbaStatement& statement) {
     return {StatementRole::kProcedureEnd, 0, {}};
   }
   std::size_t i = 0;
-  while (i < n && IsModifier(t[i])) ++i;
+  ProcedureScope scope = ProcedureScope::kPublic;
+  for (; i < n && IsModifier(t[i]); ++i) {
+    if (Is(t[i], "Private")) scope = ProcedureScope::kPrivate;
+    if (Is(t[i], "Friend")) scope = ProcedureScope::kFriend;
+  }
   if (i >= n) return {};
   int32_t kind = vbext_pk_Proc;
+  const bool function = Is(t[i], "Function");
   if (Is(t[i], "Property")) {
     if (i + 1 >= n) return {};
     if (Is(t[i + 1], "Get")) {
@@ -64,7 +69,7 @@ StatementMeaning ClassifyStatement(const VbaStatement& statement) {
   }
   ++i;
   if (i >= n || !IsName(t[i])) return {};
-  return {StatementRole::kProcedureHeader, kind, t[i].text};
+  return {StatementRole::kProcedureHeader, kind, t[i].text, scope, function};
 }
 
 }  // namespace trevlin::sim

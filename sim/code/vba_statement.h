@@ -16,10 +16,15 @@ enum class StatementRole {
   kCompilerConstant,  // #Const
 };
 
+// Who may call a procedure, as its header says; Public when it says nothing.
+enum class ProcedureScope : uint8_t { kPublic, kPrivate, kFriend };
+
 struct StatementMeaning {
   StatementRole role = StatementRole::kOther;
   int32_t kind = 0;       // the vbext_ProcKind of a header
   std::string_view name;  // a header's procedure name, without a type character (Function F$)
+  ProcedureScope scope = ProcedureScope::kPublic;  // of a header
+  bool function = false;  // a header's keyword is Function (kind 0 is Sub or Function)
 };
 
 // Keywords match without regard to case. The modifiers may come in any order and number; a

@@ -8,17 +8,20 @@
 
 namespace trevlin::sim {
 
-SimCodeModule::SimCodeModule(EditorModel& model, SimComponent& component,
-                             std::vector<std::string> lines,
+SimCodeModule::SimCodeModule(EditorModel& model, SimComponent& component, CodeLines lines,
                              std::vector<ProcedureAttribute> attributes)
     : ModelObject(model.faults(), "CodeModule", err::kAutomation),
       model_(model),
       component_(component),
       lines_(std::move(lines)),
-      attributes_(std::move(attributes)),
-      index_(lines_) {}
+      attributes_(std::move(attributes)) {}
 
 SimCodeModule::~SimCodeModule() = default;
+
+const ProcedureIndex& SimCodeModule::index() const {
+  if (!index_) index_.emplace(lines_);
+  return *index_;
+}
 
 void SimCodeModule::CheckLine(int32_t line, int32_t last) const {
   if (line < 1 || line > last) {
@@ -30,12 +33,12 @@ void SimCodeModule::CheckLine(int32_t line, int32_t last) const {
 
 int32_t SimCodeModule::CountOfLines() {
   Enter("CountOfLines");
-  return index_.CountOfLines();
+  return static_cast<int32_t>(lines_.size());
 }
 
 int32_t SimCodeModule::CountOfDeclarationLines() {
   Enter("CountOfDeclarationLines");
-  return index_.CountOfDeclarationLines();
+  return index().CountOfDeclarationLines();
 }
 
 std::string SimCodeModule::Lines(int32_t start, int32_t count) {
@@ -44,27 +47,27 @@ std::string SimCodeModule::Lines(int32_t start, int32_t count) {
   if (count < 0) Raise(err::kSubscriptOutOfRange, kEditorSource, "A negative count of lines");
   CheckLine(start, size + 1);
   if (count > 0) CheckLine(start + count - 1, size);
-  return JoinLines(lines_, static_cast<size_t>(start - 1), static_cast<size_t>(count));
+  return lines_.Join(static_cast<size_t>(start - 1), static_cast<size_t>(count), "\r\n");
 }
 
 std::string SimCodeModule::ProcOfLine(int32_t line, int32_t& kind) {
   Enter("ProcOfLine");
-  return std::string(index_.ProcOfLine(line, kind));
+  return std::string(index().ProcOfLine(line, kind));
 }
 
 int32_t SimCodeModule::ProcStartLine(std::string_view name, int32_t kind) {
   Enter("ProcStartLine");
-  return index_.ProcStartLine(name, kind);
+  return index().ProcStartLine(name, kind);
 }
 
 int32_t SimCodeModule::ProcBodyLine(std::string_view name, int32_t kind) {
   Enter("ProcBodyLine");
-  return index_.ProcBodyLine(name, kind);
+  return index().ProcBodyLine(name, kind);
 }
 
 int32_t SimCodeModule::ProcCountLines(std::string_view name, int32_t kind) {
   Enter("ProcCountLines");
-  return index_.ProcCountLines(name, kind);
+  return index().ProcCountLines(name, kind);
 }
 
 void SimCodeModule::InsertLines(int32_t line, std::string_view text) {
@@ -92,9 +95,9 @@ void SimCodeModule::ReplaceLine(int32_t line, std::string_view text) {
 void SimCodeModule::AddFromString(std::string_view text) {
   Enter("AddFromString");
   // The first procedure starts on the line after the declarations.
-  const bool hasProcedure = !index_.Procedures().empty();
+  const bool hasProcedure = !index().Procedures().empty();
   const size_t at =
-      hasProcedure ? static_cast<size_t>(index_.CountOfDeclarationLines()) : lines_.size();
+      hasProcedure ? static_cast<size_t>(index().CountOfDeclarationLines()) : lines_.size();
   Splice(at, 0, SplitLines(text));
 }
 
@@ -108,12 +111,9 @@ Ref<host::VBComponent> SimCodeModule::Parent() {
   return Ref<host::VBComponent>(component_.shared_from_this());
 }
 
-void SimCodeModule::Splice(size_t first, size_t count, std::vector<std::string> lines) {
+void SimCodeModule::Splice(size_t first, size_t count, const CodeLines& lines) {
   const size_t inserted = lines.size();
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
-               lines_.begin() + static_cast<std::ptrdiff_t>(first + count));
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first),
-                std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  lines_.Splice(first, count, lines);
 
   // An attribute sits below its after_code_line-th line.
   std::vector<ProcedureAttribute> kept;
@@ -130,7 +130,7 @@ void SimCodeModule::Splice(size_t first, size_t count, std::vector<std::string> 
   }
   attributes_ = std::move(kept);
 
-  index_ = ProcedureIndex(lines_);
+  index_.reset();
   if (pane_) pane_->FitSelection();
 }
 

@@ -1,14 +1,16 @@
 // A component's code module in the simulated editor: its lines, the hidden procedure attributes
-// kept for export, and the procedure index rebuilt after every edit.
+// kept for export, and the procedure index, built when first asked and again after an edit.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/code_module.h"
+#include "sim/code/code_lines.h"
 #include "sim/code/procedure_index.h"
 #include "sim/editor/model_object.h"
 #include "sim/files/component_file.h"
@@ -24,7 +26,7 @@ class SimCodeModule : public host::CodeModule,
                       public ModelObject,
                       public std::enable_shared_from_this<SimCodeModule> {
  public:
-  SimCodeModule(EditorModel& model, SimComponent& component, std::vector<std::string> lines,
+  SimCodeModule(EditorModel& model, SimComponent& component, CodeLines lines,
                 std::vector<ProcedureAttribute> attributes);
   ~SimCodeModule() override;
 
@@ -47,14 +49,15 @@ class SimCodeModule : public host::CodeModule,
   Ref<host::VBComponent> Parent() override;
 
   // What the simulated editor itself reads and does.
-  const std::vector<std::string>& lines() const { return lines_; }
+  const CodeLines& lines() const { return lines_; }
   const std::vector<ProcedureAttribute>& attributes() const { return attributes_; }
-  const ProcedureIndex& index() const { return index_; }
+  // Built on first use: a module nobody asks about costs only its text.
+  const ProcedureIndex& index() const;
   SimComponent& component() const { return component_; }
   // Replaces count lines from the 0-based first with lines; the one edit every other goes
   // through. A hidden attribute whose line above is deleted goes; one whose line above is
   // replaced stays below the lines that replace it.
-  void Splice(size_t first, size_t count, std::vector<std::string> lines);
+  void Splice(size_t first, size_t count, const CodeLines& lines);
   // The pane, made on first use.
   SimCodePane& pane();
   SimCodePane* openPane() const { return pane_.get(); }
@@ -65,9 +68,9 @@ class SimCodeModule : public host::CodeModule,
 
   EditorModel& model_;
   SimComponent& component_;
-  std::vector<std::string> lines_;
+  CodeLines lines_;
   std::vector<ProcedureAttribute> attributes_;
-  ProcedureIndex index_;
+  mutable std::optional<ProcedureIndex> index_;
   std::shared_ptr<SimCodePane> pane_;
 };
 

@@ -32,7 +32,7 @@ void SimCodePane::SetSelection(const host::Selection& selection) {
 }
 
 void SimCodePane::Select(const host::Selection& selection) {
-  const std::vector<std::string>& lines = module_.lines();
+  const CodeLines& lines = module_.lines();
   const auto lastLine = std::max<int32_t>(1, static_cast<int32_t>(lines.size()));
   const auto lastColumn = [&](int32_t line) {
     return lines.empty() ? 1 : CharacterCount(lines[static_cast<size_t>(line - 1)]) + 1;
@@ -67,7 +67,7 @@ Ref<host::CodeModule> SimCodePane::CodeModule() {
 }
 
 void SimCodePane::FitSelection() {
-  const std::vector<std::string>& lines = module_.lines();
+  const CodeLines& lines = module_.lines();
   const auto lastLine = std::max<int32_t>(1, static_cast<int32_t>(lines.size()));
   const auto fit = [&](int32_t& line, int32_t& column) {
     line = std::min(line, lastLine);

@@ -1,6 +1,7 @@
 // A component's members: its code module, properties, designer, designer window and export.
 #include "sim/editor/component.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "runtime/text.h"
@@ -9,6 +10,7 @@
 #include "sim/editor/components.h"
 #include "sim/editor/editor_model.h"
 #include "sim/editor/new_component.h"
+#include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "sim/files/module_text.h"
 #include "sim/files/utf8_path.h"
@@ -29,16 +31,18 @@ size_t BeginLine(const std::vector<std::string>& header) {
 
 }  // namespace
 
-SimComponent::SimComponent(EditorModel& model, SimComponents& collection, ComponentFile file)
+SimComponent::SimComponent(EditorModel& model, SimComponents& collection, ComponentFile file,
+                           ComponentSource source)
     : ModelObject(model.faults(), "VBComponent", err::kAutomation),
       model_(model),
       collection_(collection),
-      file_(std::move(file)) {
+      file_(std::move(file)),
+      source_(std::move(source)) {
   if (HasCodeModule(file_.type)) {
     module_ = std::make_shared<SimCodeModule>(model, *this, std::move(file_.code),
                                               std::move(file_.procedure_attributes));
   }
-  file_.code.clear();
+  file_.code = {};
   file_.procedure_attributes.clear();
   if (HasDesigner(file_.type)) designer_ = MakeRef<SimDesigner>(*this);
 }
@@ -47,6 +51,23 @@ SimComponent::~SimComponent() = default;
 
 SimProject& SimComponent::project() const {
   return collection_.project();
+}
+
+size_t SimComponent::FileLine(int32_t line) const {
+  if (source_.first_code_line == 0 || line < 1) return 0;
+  const auto code_line = static_cast<size_t>(line);
+  size_t hidden = 0;
+  if (module_) {
+    // The attributes in order of their place: those after fewer than `line` code lines come
+    // before it in the file.
+    const std::vector<ProcedureAttribute>& attributes = module_->attributes();
+    hidden = static_cast<size_t>(std::partition_point(attributes.begin(), attributes.end(),
+                                                      [&](const ProcedureAttribute& a) {
+                                                        return a.after_code_line < code_line;
+                                                      }) -
+                                 attributes.begin());
+  }
+  return source_.first_code_line + code_line - 1 + hidden;
 }
 
 std::string SimComponent::Name() {
@@ -102,7 +123,7 @@ void SimComponent::Export(std::string_view fileName) {
 }
 
 void SimComponent::WriteFile(std::string_view fileName) const {
-  WriteComponentFile(ToFile(), PathFromUtf8(fileName));
+  WriteComponentFile(ToFile(), PathFromUtf8(fileName), CodePage(project().codePage()));
 }
 
 SimWindow& SimComponent::designerWindow() {

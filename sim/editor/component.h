@@ -20,6 +20,13 @@ class SimProject;
 class SimProperties;
 class SimWindow;
 
+// Where a component's code came from: the file it was read from and that file's line of its
+// first code line, so that a code line can be told by its line in the file.
+struct ComponentSource {
+  std::string path;            // as it was given to the reader; empty for a component made here
+  size_t first_code_line = 0;  // 0 for a component made here
+};
+
 // The object that Designer returns for a component with a designer.
 class SimDesigner : public Object {
  public:
@@ -36,7 +43,8 @@ class SimComponent : public host::VBComponent,
  public:
   // The file's code and procedure attributes go to the code module, which a resource file (4)
   // and a related document (10) do not have.
-  SimComponent(EditorModel& model, SimComponents& collection, ComponentFile file);
+  SimComponent(EditorModel& model, SimComponents& collection, ComponentFile file,
+               ComponentSource source = {});
   ~SimComponent() override;
 
   std::string Name() override;
@@ -48,7 +56,8 @@ class SimComponent : public host::VBComponent,
   Ref<Object> Designer() override;
   // The designer's window, made hidden on first use; raises 5 without a designer.
   Ref<host::Window> DesignerWindow() override;
-  // Raises 58 when the file exists and 5 for a component without a file format (4, 10).
+  // Raises 58 when the file exists and 5 for a component without a file format (4, 10), and
+  // what WriteComponentFile raises (a character the project's code page cannot hold).
   void Export(std::string_view fileName) override;
 
   const std::string& name() const { return file_.name; }
@@ -56,6 +65,11 @@ class SimComponent : public host::VBComponent,
   SimCodeModule* codeModule() const { return module_.get(); }
   SimComponents& collection() const { return collection_; }
   SimProject& project() const;
+  const ComponentSource& source() const { return source_; }
+  // The line of the file it was read from that holds code line `line` (from 1), the hidden
+  // attribute lines counted; 0 for a component that came from no file. Meant for a module as it
+  // was read: edits since do not move the file's lines.
+  size_t FileLine(int32_t line) const;
   bool hasDesigner() const { return !designer_.IsNothing(); }
   SimWindow& designerWindow();
   SimWindow* openDesignerWindow() const { return designerWindow_.get(); }
@@ -74,6 +88,7 @@ class SimComponent : public host::VBComponent,
   EditorModel& model_;
   SimComponents& collection_;
   ComponentFile file_;  // without the code and procedure attributes, which the module holds
+  ComponentSource source_;
   std::shared_ptr<SimCodeModule> module_;
   std::shared_ptr<SimProperties> properties_;
   Ref<Object> designer_;

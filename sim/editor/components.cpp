@@ -7,27 +7,12 @@
 #include "runtime/text.h"
 #include "sim/editor/component.h"
 #include "sim/editor/editor_model.h"
+#include "sim/editor/new_component.h"
 #include "sim/editor/project.h"
+#include "sim/files/component_name.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
-
-namespace {
-constexpr size_t kMaxNameLength = 31;
-
-bool IsLetter(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
-}
-}  // namespace
-
-bool IsValidComponentName(std::string_view name) {
-  if (name.empty() || name.size() > kMaxNameLength) return false;
-  if (!IsLetter(static_cast<unsigned char>(name.front()))) return false;
-  return std::all_of(name.begin(), name.end(), [](char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
-  });
-}
 
 SimComponents::SimComponents(EditorModel& model, SimProject& project)
     : ModelObject(model.faults(), "VBComponents", err::kAutomation),
@@ -68,11 +53,16 @@ Ref<host::VBProject> SimComponents::Parent() {
 
 Ref<host::VBComponent> SimComponents::Import(std::string_view fileName) {
   Enter("Import");
-  ComponentFile file = ParseComponentFile(PathFromUtf8(fileName));
+  ComponentReading reading =
+      ReadComponentFile(PathFromUtf8(fileName), CodePage(project_.codePage()));
+  ComponentFile& file = reading.file;
+  if (reading.name_line == 0) file.name = FreeName(NameBase(file.type));
   while (Find(file.name) != nullptr) file.name += "1";
   // A document cannot come from a file: its code arrives as a class module.
   if (file.type == host::vbext_ct_Document) file.type = host::vbext_ct_ClassModule;
-  auto component = std::make_shared<SimComponent>(model_, *this, std::move(file));
+  auto component = std::make_shared<SimComponent>(
+      model_, *this, std::move(file),
+      ComponentSource{std::string(fileName), reading.first_code_line});
   Append(component);
   return Ref<host::VBComponent>(component);
 }
@@ -87,9 +77,10 @@ void SimComponents::Append(std::shared_ptr<SimComponent> component) {
   components_.push_back(std::move(component));
 }
 
-void SimComponents::CheckName(std::string_view name, const SimComponent* self) const {
-  if (!IsValidComponentName(name)) {
-    Raise(err::kInvalidCall, kEditorSource, "Invalid component name: " + std::string(name));
+void SimComponents::CheckName(std::string_view name, int32_t type, const SimComponent* self) const {
+  if (const std::optional<std::string> problem =
+          ComponentNameProblem(name, type, project_.host())) {
+    Raise(err::kInvalidCall, kEditorSource, "Invalid component name: " + *problem);
   }
   const SimComponent* other = Find(name);
   if (other != nullptr && other != self) {
@@ -98,9 +89,9 @@ void SimComponents::CheckName(std::string_view name, const SimComponent* self) c
   }
 }
 
-SimComponent& SimComponents::Add(ComponentFile file) {
-  CheckName(file.name, nullptr);
-  Append(std::make_shared<SimComponent>(model_, *this, std::move(file)));
+SimComponent& SimComponents::Add(ComponentFile file, ComponentSource source) {
+  CheckName(file.name, file.type, nullptr);
+  Append(std::make_shared<SimComponent>(model_, *this, std::move(file), std::move(source)));
   return *components_.back();
 }
 
@@ -112,7 +103,7 @@ std::string SimComponents::FreeName(std::string_view base) const {
 }
 
 void SimComponents::Rename(SimComponent& component, std::string_view name) {
-  CheckName(name, &component);
+  CheckName(name, component.type(), &component);
   byName_.erase(component.name());
   component.SetName(std::string(name));
   byName_.emplace(component.name(), &component);

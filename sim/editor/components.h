@@ -10,6 +10,7 @@
 
 #include "host/vb_component.h"
 #include "runtime/text.h"
+#include "sim/editor/component.h"
 #include "sim/editor/model_object.h"
 #include "sim/files/component_file.h"
 
@@ -31,20 +32,22 @@ class SimComponents : public host::VBComponents,
   Ref<host::VBComponent> Item(std::string_view name) override;
   std::vector<Ref<host::VBComponent>> Items() override;
   Ref<host::VBProject> Parent() override;
-  // The name comes from the file's VB_Name; one already there gets "1" appended until it is
-  // free (Module1 becomes Module11). A document module comes in as a class module. A file that
-  // cannot be read raises what reading it raised, and the project stays as it was.
+  // The name comes from the file's VB_Name (a file without one gives the editor's next free
+  // name, Module1 ...); one already there gets "1" appended until it is free (Module1 becomes
+  // Module11). The file is read in the project's code page. A document module comes in as a
+  // class module. A file that cannot be read raises what reading it raised, and the project
+  // stays as it was.
   Ref<host::VBComponent> Import(std::string_view fileName) override;
 
   const std::vector<std::shared_ptr<SimComponent>>& list() const { return components_; }
   SimProject& project() const { return project_; }
   // Without regard to case; nullptr when there is none.
   SimComponent* Find(std::string_view name) const;
-  // Adds at the end; a name that is not a valid identifier or is taken raises 5.
-  SimComponent& Add(ComponentFile file);
+  // Adds at the end; a name that the project's host does not allow or that is taken raises 5.
+  SimComponent& Add(ComponentFile file, ComponentSource source = {});
   // base followed by the first number from 1 that makes a free name (Module1, Module2 ...).
   std::string FreeName(std::string_view base) const;
-  // A name that is not a valid identifier or that another component has raises 5.
+  // A name that the project's host does not allow or that another component has raises 5.
   void Rename(SimComponent& component, std::string_view name);
   // The component leaves the project; its objects raise from now on.
   void RemoveComponent(SimComponent& component);
@@ -52,7 +55,7 @@ class SimComponents : public host::VBComponents,
   void Remove();
 
  private:
-  void CheckName(std::string_view name, const SimComponent* self) const;
+  void CheckName(std::string_view name, int32_t type, const SimComponent* self) const;
   void Append(std::shared_ptr<SimComponent> component);
 
   EditorModel& model_;
@@ -61,9 +64,5 @@ class SimComponents : public host::VBComponents,
   // Every component by its name, so a lookup by name costs the same in a project of any size.
   std::unordered_map<std::string, SimComponent*, IgnoreCaseHash, IgnoreCaseEqual> byName_;
 };
-
-// An identifier as the editor accepts it for a component: a letter, then letters, digits and
-// underscores, at most 31 characters; letters outside ASCII are letters.
-bool IsValidComponentName(std::string_view name);
 
 }  // namespace trevlin::sim

@@ -17,6 +17,7 @@
 #include "sim/editor/project.h"
 #include "sim/editor/vbe.h"
 #include "sim/editor/window.h"
+#include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
 
@@ -200,23 +201,23 @@ Ref<SimProject> Editor::NewProject(std::string_view name, std::string_view fileN
 
 OpenedProject Editor::OpenProjectFolder(const std::filesystem::path& dir,
                                         const ProjectOverrides& overrides) {
-  ProjectFolder folder = ReadProjectFolder(dir);
-  ProjectManifest& manifest = folder.manifest;
-  if (overrides.name) manifest.name = *overrides.name;
-  if (overrides.fileName) manifest.file_name = *overrides.fileName;
-  if (overrides.host) manifest.host = *overrides.host;
-  if (overrides.locked) manifest.locked = *overrides.locked;
-  OpenedProject opened{Ref<SimProject>(model_->OpenProject(manifest)), std::move(folder.problems)};
+  return OpenProject(ReadProjectFolder(dir, overrides));
+}
+
+OpenedProject Editor::OpenProject(ProjectFolder folder) {
+  OpenedProject opened{Ref<SimProject>(model_->OpenProject(folder.manifest)),
+                       std::move(folder.problems)};
   SimComponents& components = opened.project->components();
   for (FolderComponent& file : folder.components) {
-    if (components.Find(file.component.name) != nullptr) {
-      opened.problems.push_back(
-          {file.file_name, Error{err::kInvalidCall, std::string(kEditorSource),
-                                 file.file_name + ": a component named " + file.component.name +
-                                     " is in the project already"}});
-      continue;
+    // The reader gave every component a name the project takes; a failure here costs only the
+    // file all the same.
+    try {
+      components.Add(
+          std::move(file.component),
+          {PathToUtf8(folder.folder / PathFromUtf8(file.file_name)), file.first_code_line});
+    } catch (const RuntimeError& e) {
+      opened.problems.push_back({file.file_name, e.error()});
     }
-    components.Add(std::move(file.component));
   }
   return opened;
 }
@@ -303,8 +304,7 @@ void Editor::SelectComponent(const Ref<SimComponent>& component) {
 
 void Editor::ReplaceCode(const Ref<SimComponent>& component, std::string_view text) {
   SimCodeModule& module = CodeOf(component);
-  module.Splice(0, module.lines().size(),
-                text.empty() ? std::vector<std::string>{} : SplitLines(text));
+  module.Splice(0, module.lines().size(), text.empty() ? CodeLines{} : SplitLines(text));
 }
 
 void Editor::EditLines(const Ref<SimComponent>& component, int32_t start, int32_t count,

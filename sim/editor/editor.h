@@ -45,17 +45,10 @@ struct AddinInfo {
   std::map<int32_t, std::string> strings;
 };
 
-// What OpenProjectFolder takes from the caller over the folder's manifest.
-struct ProjectOverrides {
-  std::optional<std::string> name;
-  std::optional<std::string> fileName;
-  std::optional<std::string> host;
-  std::optional<bool> locked;
-};
-
 struct OpenedProject {
   Ref<SimProject> project;
-  std::vector<FileProblem> problems;  // the files left out, and manifest lines not used
+  // The files left out, manifest lines not used, and the notes on files taken.
+  std::vector<FileProblem> problems;
 };
 
 // The objects it hands out must not be used once it is gone. Its own actions on a project,
@@ -100,10 +93,12 @@ class Editor {
   // Projects.
   Ref<SimProject> NewProject(std::string_view name, std::string_view fileName = {},
                              std::string_view host = "Excel", bool locked = false);
-  // Every file that reads becomes a component, in the folder's order; the others are problems.
-  // A folder that cannot be read raises (76, 75).
+  // Every file that reads becomes a component, in the folder's order; the others are problems
+  // (ReadProjectFolder). A folder that cannot be read raises (76, 75).
   OpenedProject OpenProjectFolder(const std::filesystem::path& dir,
                                   const ProjectOverrides& overrides = {});
+  // Opens a folder read already. Subfolders that are projects of their own are not opened.
+  OpenedProject OpenProject(ProjectFolder folder);
   void CloseProject(const Ref<SimProject>& project);
   void RenameProject(const Ref<SimProject>& project, std::string_view name);
   void SetProjectFile(const Ref<SimProject>& project, std::string_view fileName);

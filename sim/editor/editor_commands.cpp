@@ -44,7 +44,8 @@ std::optional<NewProcedure> ProcedureLines(std::string_view answer) {
       }
     }
   }
-  if (i + 1 != words.size() || !IsValidComponentName(words[i])) return std::nullopt;
+  if (i + 1 != words.size() || !IsVbaIdentifier(words[i], kMaxModuleNameLetters))
+    return std::nullopt;
   const std::string& name = words[i];
   if (kind == "Property") {
     return NewProcedure{
@@ -173,13 +174,13 @@ void EditorCommands::InsertProcedure() {
     }
   }
   std::vector<std::string>& lines = procedure->lines;
-  const std::vector<std::string>& existing = module.lines();
+  const CodeLines& existing = module.lines();
   const size_t at = existing.size();
   Log(EditorCommand::kInsertProcedure, module.component().name() + ": " + lines.front());
   // A blank line apart from the code above.
-  if (at > 0 && !existing.back().empty()) lines.insert(lines.begin(), "");
+  if (at > 0 && !existing[at - 1].empty()) lines.insert(lines.begin(), "");
   const size_t header = at + (lines.front().empty() ? 1 : 0);
-  module.Splice(at, 0, std::move(lines));
+  module.Splice(at, 0, CodeLines(lines));
   // The caret goes to the empty line inside the new procedure.
   const auto body = static_cast<int32_t>(header) + 2;
   pane.Select({body, 1, body, 1});

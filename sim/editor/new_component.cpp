@@ -96,35 +96,6 @@ ComponentFile NewComponentFile(int32_t type, std::string_view name) {
   return file;
 }
 
-std::string_view NameBase(int32_t type) {
-  switch (type) {
-    case host::vbext_ct_StdModule:
-      return "Module";
-    case host::vbext_ct_ClassModule:
-      return "Class";
-    case host::vbext_ct_MSForm:
-      return "UserForm";
-    case host::vbext_ct_ResFile:
-      return "Resource";
-    case host::vbext_ct_VBForm:
-      return "Form";
-    case host::vbext_ct_VBMDIForm:
-      return "MDIForm";
-    case host::vbext_ct_PropPage:
-      return "PropertyPage";
-    case host::vbext_ct_UserControl:
-      return "UserControl";
-    case host::vbext_ct_DocObject:
-      return "UserDocument";
-    case host::vbext_ct_RelatedDocument:
-      return "RelatedDocument";
-    case host::vbext_ct_ActiveXDesigner:
-      return "Designer";
-    default:
-      return "Document";
-  }
-}
-
 std::string_view FileExtension(int32_t type) {
   switch (type) {
     case host::vbext_ct_StdModule:

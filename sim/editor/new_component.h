@@ -1,5 +1,5 @@
-// What the editor gives a component it makes itself: its file (header and attributes by type),
-// the base of its name, and the extension its export proposes.
+// What the editor gives a component it makes itself: its file (header and attributes by type) and
+// the extension its export proposes; the base of its name is in component_name.h.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "sim/files/component_file.h"
+#include "sim/files/component_name.h"
 
 namespace trevlin::sim {
 
@@ -15,9 +16,6 @@ bool IsComponentType(int32_t type);
 
 // Raises 5 for a number that is no component type. The file has no code.
 ComponentFile NewComponentFile(int32_t type, std::string_view name);
-
-// "Module" for Module1, "Class" for Class1 and so on.
-std::string_view NameBase(int32_t type);
 
 // "bas", "cls", "frm" ...; empty for a related document, which has no file of its own.
 std::string_view FileExtension(int32_t type);

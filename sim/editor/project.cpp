@@ -12,6 +12,7 @@ SimProject::SimProject(EditorModel& model, const ProjectManifest& manifest)
       fileName_(manifest.file_name),
       host_(manifest.host),
       locked_(manifest.locked),
+      codePage_(manifest.code_page),
       components_(std::make_shared<SimComponents>(model, *this)),
       references_(std::make_shared<SimReferences>(model, manifest.References())) {}
 

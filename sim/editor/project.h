@@ -41,6 +41,8 @@ class SimProject : public host::VBProject,
   const std::string& host() const { return host_; }
   bool locked() const { return locked_; }
   void SetLocked(bool locked) { locked_ = locked; }
+  // The code page its component files are read and exported in.
+  int32_t codePage() const { return codePage_; }
   // 0 lets FileName answer; any other number makes it raise that error (76, say).
   void SetFileNameError(int32_t number) { fileNameError_ = number; }
   int32_t fileNameError() const { return fileNameError_; }
@@ -52,6 +54,7 @@ class SimProject : public host::VBProject,
   std::string fileName_;
   std::string host_;
   bool locked_;
+  int32_t codePage_;
   int32_t fileNameError_ = 0;
   std::shared_ptr<SimComponents> components_;
   std::shared_ptr<SimReferences> references_;

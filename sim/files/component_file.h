@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "host/vb_component.h"
+#include "sim/code/code_lines.h"
+#include "sim/files/code_page.h"
 
 namespace trevlin::sim {
 
@@ -32,8 +34,8 @@ struct ComponentFile {
   std::vector<std::string> header;
   // The module's attribute lines other than VB_Name, verbatim and in order.
   std::vector<std::string> attributes;
-  // Exactly what the code module shows, one entry a line.
-  std::vector<std::string> code;
+  // Exactly what the code module shows.
+  CodeLines code;
   std::vector<ProcedureAttribute> procedure_attributes;  // in file order
   // The bytes of the .frx beside a form; nothing when the form has none.
   std::optional<std::string> frx;
@@ -52,16 +54,35 @@ struct ComponentFile {
   friend bool operator==(const ComponentFile&, const ComponentFile&) = default;
 };
 
-// Reads a component file. Raises 53, 75 or 57 when the file cannot be read (the description
-// starts with its path) and 321 when it is not a component file the editor understands (the
-// description starts with its file name and the line: `Module1.bas line 3: no Attribute
-// VB_Name`). A form's .frx that is named in the form but missing raises 53 naming the .frx.
+// A component file as read, with where its parts were in the file.
+struct ComponentReading {
+  ComponentFile file;
+  // The line of Attribute VB_Name; 0 when the file has none and the name is the file's own
+  // (Module1.bas gives Module1).
+  size_t name_line = 0;
+  // The file's line of the first line of code; the hidden attribute lines among the code come
+  // in between the following ones.
+  size_t first_code_line = 0;
+};
+
+// Reads a component file as the editor imports it: blank and comment lines may come before the
+// header; a class file needs no VERSION block; a file without Attribute VB_Name is named after
+// itself. The text is in the code page unless the file opens with a UTF-8 byte-order mark and
+// the rest is UTF-8. Raises 53, 75 or 57 when the file cannot be read (the description starts
+// with its path) and 321 when it is not a component file the editor understands (the
+// description starts with its file name and the line: `Module1.bas line 3: control character
+// 0x00 (not a text file)`). A form's .frx that is named in the form but missing raises 53 naming
+// the .frx.
+ComponentReading ReadComponentFile(const std::filesystem::path& path, const CodePage& code_page);
+// The same in Windows-1252, the file alone.
 ComponentFile ParseComponentFile(const std::filesystem::path& path);
 
-// Writes the component in the editor's format: Windows-1252 ("?" for what it cannot hold) with
-// CR LF after every line. A form's .frx goes beside it, named after path's base name, and every
-// reference to the .frx in the header is renamed to match. Replaces files that exist. Raises as
-// WriteFileBytes does.
-void WriteComponentFile(const ComponentFile& component, const std::filesystem::path& path);
+// Writes the component in the editor's format: the code page's bytes with CR LF after every
+// line. A form's .frx goes beside it, named after path's base name, and every reference to the
+// .frx in the header is renamed to match. Replaces files that exist. A character the code page
+// cannot hold raises 5 "<file> line N: ..." naming it, and nothing is written; otherwise raises
+// as WriteFileBytes does.
+void WriteComponentFile(const ComponentFile& component, const std::filesystem::path& path,
+                        const CodePage& code_page = CodePage());
 
 }  // namespace trevlin::sim

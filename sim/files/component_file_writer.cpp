@@ -1,15 +1,36 @@
 // Writing a component in the editor's own format, with its .frx beside a form.
+#include <cstdio>
 #include <string>
 
-#include "runtime/windows1252.h"
+#include "runtime/error.h"
+#include "runtime/text_utf8.h"
 #include "sim/files/component_file.h"
 #include "sim/files/designer_block.h"
 #include "sim/files/file_bytes.h"
+#include "sim/files/file_error.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
 
-void WriteComponentFile(const ComponentFile& component, const std::filesystem::path& path) {
+namespace {
+
+// "Ж" (U+0416), or the byte that is not UTF-8.
+std::string CharacterAt(std::string_view text, size_t pos) {
+  const utf8::Char c = utf8::Decode(text, pos);
+  char code[16];
+  if (c.value >= utf8::kInvalidByteBase) {
+    std::snprintf(code, sizeof code, "0x%02X",
+                  static_cast<unsigned>(c.value - utf8::kInvalidByteBase));
+    return std::string("the byte ") + code + ", which is not UTF-8,";
+  }
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.value));
+  return "the character \"" + std::string(text.substr(pos, c.length)) + "\" (" + code + ")";
+}
+
+}  // namespace
+
+void WriteComponentFile(const ComponentFile& component, const std::filesystem::path& path,
+                        const CodePage& code_page) {
   std::filesystem::path frx_path = path;
   frx_path.replace_extension(".frx");
 
@@ -24,8 +45,14 @@ void WriteComponentFile(const ComponentFile& component, const std::filesystem::p
   }
 
   std::string text;
-  const auto add = [&text](std::string_view line) {
-    text += Utf8ToWindows1252(line);
+  size_t written = 0;  // lines
+  const auto add = [&](std::string_view line) {
+    ++written;
+    if (const std::optional<size_t> bad = code_page.Encode(line, text)) {
+      RaiseFileError(err::kInvalidCall, PathToUtf8(path.filename()), written,
+                     CharacterAt(line, *bad) + " cannot be written in code page " +
+                         std::to_string(code_page.number()));
+    }
     text += "\r\n";
   };
   for (const std::string& line : header) add(line);
@@ -40,9 +67,10 @@ void WriteComponentFile(const ComponentFile& component, const std::filesystem::p
     }
   };
   add_hidden_up_to(0);
-  for (size_t i = 0; i < component.code.size(); ++i) {
-    add(component.code[i]);
-    add_hidden_up_to(i + 1);
+  size_t code_lines = 0;
+  for (std::string_view line : component.code) {
+    add(line);
+    add_hidden_up_to(++code_lines);
   }
   // Positions past the last line (the code got shorter) go at the end.
   while (next < hidden.size()) add(hidden[next++].text);

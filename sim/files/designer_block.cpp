@@ -1,42 +1,14 @@
-// Matching Begin ... End in component file headers, reading their properties and .frx names.
+// Reading the properties and .frx names of component file headers.
 #include "sim/files/designer_block.h"
 
 #include "runtime/text.h"
-#include "sim/files/file_error.h"
 #include "sim/files/module_text.h"
 
 namespace trevlin::sim {
-namespace {
 
-bool IsEnd(std::string_view line) {
+bool IsBlockEnd(std::string_view line) {
   const Words words = SplitFirstWord(line);
   return words.rest.empty() && EqualsIgnoreCase(words.first, "End");
-}
-
-}  // namespace
-
-BeginBlock ReadBeginBlock(const std::vector<std::string>& lines, std::string_view file_name) {
-  size_t begin = 0;
-  while (begin < lines.size() && !StartsWithKeyword(lines[begin], "Begin")) {
-    if (StartsWithKeyword(lines[begin], "Attribute")) {
-      RaiseFileError(kInvalidFileFormat, file_name, begin + 1,
-                     "Attribute before the header's Begin ... End block");
-    }
-    ++begin;
-  }
-  if (begin == lines.size()) {
-    RaiseFileError(kInvalidFileFormat, file_name, 0, "no Begin ... End block in the header");
-  }
-  size_t depth = 0;
-  for (size_t i = begin; i < lines.size(); ++i) {
-    if (StartsWithKeyword(lines[i], "Begin")) {
-      ++depth;
-    } else if (IsEnd(lines[i]) && --depth == 0) {
-      return {begin, i + 1};
-    }
-  }
-  RaiseFileError(kInvalidFileFormat, file_name, begin + 1,
-                 std::string(TrimBlanks(lines[begin])) + " has no End");
 }
 
 std::optional<std::string_view> BlockProperty(const std::vector<std::string>& header,
@@ -47,7 +19,7 @@ std::optional<std::string_view> BlockProperty(const std::vector<std::string>& he
     const std::string_view first = SplitFirstWord(line).first;
     if (EqualsIgnoreCase(first, "Begin")) {
       if (++depth > 1) continue;
-    } else if (IsEnd(line)) {
+    } else if (IsBlockEnd(line)) {
       if (depth > 0 && --depth == 0) return std::nullopt;
     } else if (EqualsIgnoreCase(first, "BeginProperty")) {
       ++groups;

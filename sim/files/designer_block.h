@@ -10,18 +10,8 @@
 
 namespace trevlin::sim {
 
-// Indexes into the file's lines: the top-level Begin line and one past its matching End.
-struct BeginBlock {
-  size_t begin = 0;
-  size_t end = 0;
-};
-
-// The block that the header opens with: lines before its Begin (VERSION, Object = ...) belong
-// to the header too. Nested Begin ... End blocks (controls) are matched; BeginProperty ...
-// EndProperty do not count. Raises 321 naming the line when an Attribute line or the end of the
-// file comes before any Begin (the end of the file: no line), and naming the Begin's line when
-// the file ends inside the block.
-BeginBlock ReadBeginBlock(const std::vector<std::string>& lines, std::string_view file_name);
+// The End line of a Begin ... End block: End alone (End Sub and the like are code).
+bool IsBlockEnd(std::string_view line);
 
 // The value (without its trailing comment) of a property of the header's top-level object;
 // properties of nested controls and of BeginProperty groups are not its own.

@@ -12,7 +12,7 @@
 namespace trevlin::sim {
 namespace {
 
-constexpr std::array<std::string_view, 4> kKeys = {"name", "file", "host", "locked"};
+constexpr std::array<std::string_view, 5> kKeys = {"name", "file", "host", "locked", "codepage"};
 
 // Sets one key; raises 321 for a value it cannot take.
 void Apply(std::string_view key, std::string_view value, std::string_view file_name, size_t line,
@@ -29,6 +29,15 @@ void Apply(std::string_view key, std::string_view value, std::string_view file_n
       RaiseFileError(kInvalidFileFormat, file_name, line,
                      "locked is yes or no, not " + std::string(value));
     }
+  } else if (EqualsIgnoreCase(key, "codepage")) {
+    const std::optional<int32_t> number = ParseCodePage(value);
+    if (!number) {
+      RaiseFileError(kInvalidFileFormat, file_name, line,
+                     "codepage is the number of a code page this system can convert (1252, 932, "
+                     "950 ...), not " +
+                         std::string(value));
+    }
+    manifest.code_page = *number;
   } else if (EqualsIgnoreCase(key, "name")) {
     manifest.name = value;
   } else if (EqualsIgnoreCase(key, "file")) {
@@ -50,8 +59,9 @@ void ReadLine(std::string_view text, std::string_view file_name, size_t line,
   const auto known = std::find_if(kKeys.begin(), kKeys.end(),
                                   [&](std::string_view k) { return EqualsIgnoreCase(k, key); });
   if (known == kKeys.end()) {
-    RaiseFileError(kInvalidFileFormat, file_name, line,
-                   "unknown key " + std::string(key) + " (the keys are name, file, host, locked)");
+    RaiseFileError(
+        kInvalidFileFormat, file_name, line,
+        "unknown key " + std::string(key) + " (the keys are name, file, host, locked, codepage)");
   }
   if (std::find(seen.begin(), seen.end(), *known) != seen.end()) {
     RaiseFileError(kInvalidFileFormat, file_name, line,

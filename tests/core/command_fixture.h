@@ -100,7 +100,7 @@ class CommandTest : public AddinTest {
   }
   // The code of a component, one string a line.
   std::vector<std::string> Code(std::string_view project, std::string_view name) const {
-    return Component(project, name)->codeModule()->lines();
+    return Component(project, name)->codeModule()->lines().ToVector();
   }
   // The texts of a node's children, in order.
   std::vector<std::string> Children(std::string_view key) const {

@@ -294,7 +294,7 @@ Shape FullBuild(const World& world) {
     for (const std::shared_ptr<sim::SimComponent>& component : project->components().list()) {
       std::string code;
       if (const sim::SimCodeModule* module = component->codeModule()) {
-        for (const std::string& line : module->lines()) code += line + "\n";
+        for (std::string_view line : module->lines()) code += std::string(line) + "\n";
       }
       fresh.editor.AddComponent(copy, component->type(), component->name(), code);
     }

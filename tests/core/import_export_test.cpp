@@ -102,7 +102,7 @@ TEST_F(ImportExportTest, ImportGoesIntoTheProjectOfTheSelectedFolder) {
   EXPECT_EQ(editor.VBE()->ActiveVBProject()->Name(), "LetterMacros");
   const Ref<sim::SimComponent> imported = Component("LetterMacros", "modConstants");
   ASSERT_TRUE(imported) << editor.dump();
-  EXPECT_EQ(imported->codeModule()->lines(), Code("BudgetTool", "modConstants"));
+  EXPECT_EQ(imported->codeModule()->lines().ToVector(), Code("BudgetTool", "modConstants"));
   EXPECT_EQ(editor.Project("BudgetTool")->components().list().size(), budgetCount);
   EXPECT_TRUE(Boxes().empty());
 
@@ -144,7 +144,7 @@ TEST_P(BadImportTest, OneReportAndNothingImported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
-    ::testing::Values(BadImport{"NoComponentFile", "notes.bas", "just some notes\r\n",
+    ::testing::Values(BadImport{"NotText", "notes.bas", "Attribute VB_Name = \"A\"\r\n\x01\r\n",
                                 sim::kInvalidFileFormat},
                       BadImport{"NotThere", "missing.bas", "", err::kFileNotFound}),
     [](const auto& tp) { return tp.param.name; });
@@ -462,7 +462,7 @@ TEST_P(RoundTripTest, AProjectExportedAndImportedAgainKeepsItsCode) {
     SCOPED_TRACE(name);
     const Ref<sim::SimComponent> imported = Component("Copy", name);
     ASSERT_TRUE(imported);
-    EXPECT_EQ(imported->codeModule()->lines(), Code(original->name(), name));
+    EXPECT_EQ(imported->codeModule()->lines().ToVector(), Code(original->name(), name));
   }
   EXPECT_EQ(editor.Project("Copy")->components().list().size(), exported.size());
 }

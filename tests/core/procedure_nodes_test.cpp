@@ -96,17 +96,62 @@ TEST_F(ProcedureNodesTest, AModuleEmptiedSinceTheBuildKeepsItsPlaceholderUntilEx
   EXPECT_TRUE(Children().empty());
 }
 
-TEST_F(ProcedureNodesTest, ADuplicateDefinitionEndsTheList) {
-  EXPECT_EQ(Listed("Sub A()\nEnd Sub\nSub B()\nEnd Sub\nSub A()\nEnd Sub\nSub C()\nEnd Sub\n"),
-            (Texts{"A", "B"}));
+// Ordinary VBA: each branch of an #If defines the same functions. Each name and kind is listed
+// once, at its first place, and the procedures after the repeat are all there.
+constexpr std::string_view kBothBranches =
+    "Option Explicit\n"
+    "#If Mac Then\n"
+    "Function PathSep() As String\n"
+    "  PathSep = \"/\"\n"
+    "End Function\n"
+    "Function Home() As String\n"
+    "End Function\n"
+    "#Else\n"
+    "Function PathSep() As String\n"
+    "  PathSep = \"\\\"\n"
+    "End Function\n"
+    "Function home() As String\n"
+    "End Function\n"
+    "#End If\n"
+    "Sub AfterTheIf()\n"
+    "End Sub\n"
+    "Property Get Home() As String\n"
+    "End Property\n";
+
+TEST_F(ProcedureNodesTest, ANameDefinedInBothBranchesOfAnIfIsListedOnceAndTheListGoesOn) {
+  EXPECT_EQ(Listed(kBothBranches),
+            (Texts{"(Declaration)", "AfterTheIf", "Home", "Home (Property Get)", "PathSep"}));
 }
 
-TEST_F(ProcedureNodesTest, AComponentThatCannotBeFoundIsLeftWithoutChildren) {
+// A node whose component is gone before change detection saw it loses its node at once; the
+// next ticks add the component under its new name, as a full build shows it.
+TEST_F(ProcedureNodesTest, AComponentThatCannotBeFoundLosesItsNodeAndComesBackAfresh) {
   Listed("Sub A()\nEnd Sub\n");
   editor.RenameComponent(module_, "Renamed");
   Tree().UserCollapse(std::string(kProject) + "..M");
   Tree().UserExpand(std::string(kProject) + "..M");
-  EXPECT_TRUE(Children().empty());
+  EXPECT_EQ(Tree().Find(std::string(kProject) + "..M"), nullptr);
+
+  Wait(300);
+  sim::SimNode* renamed = Tree().Find(std::string(kProject) + "..Renamed");
+  ASSERT_NE(renamed, nullptr) << Render();
+  ASSERT_EQ(renamed->children().size(), 1u);
+  EXPECT_EQ(renamed->children()[0]->text(), "(Declaration)") << "the placeholder of a fresh node";
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Listing a module that fails part-way leaves no listing beside the old placeholder: the node goes
+// and comes back whole once the module answers again.
+TEST_F(ProcedureNodesTest, AListingThatFailsPartWayIsNotKeptAndHealsOnceTheModuleAnswers) {
+  Listed("Sub A()\nEnd Sub\nSub B()\nEnd Sub\n");
+  editor.faults().Arm("CodeModule", "ProcOfLine", 440, 1);
+  Tree().UserCollapse(std::string(kProject) + "..M");
+  Tree().UserExpand(std::string(kProject) + "..M");
+  EXPECT_EQ(Tree().Find(std::string(kProject) + "..M"), nullptr);
+
+  Wait(300);
+  ASSERT_NE(Tree().Find(std::string(kProject) + "..M"), nullptr) << Render();
+  EXPECT_EQ(Expand(), (Texts{"A", "B"}));
 }
 
 TEST_F(ProcedureNodesTest, ExpandingAFolderOrAProjectListsNothing) {
@@ -167,6 +212,18 @@ TEST(ProcedureList, SteppingGivesTheListOfTheLineByLineWalk) {
         << code;
     editor.RemoveComponent(component);
   }
+}
+
+TEST(ProcedureList, BothWalksGoOnPastANameDefinedAgain) {
+  sim::Editor editor;
+  Ref<sim::SimProject> project = editor.NewProject("P", "C:\\P.xlsm");
+  Ref<host::CodeModule> module =
+      editor.AddComponent(project, host::vbext_ct_StdModule, "M", kBothBranches)->CodeModule();
+  const Texts whole{"(Declaration)", "PathSep", "Home", "AfterTheIf", "Home (Property Get)"};
+  const auto byLine = tree::ProcedureListByLine(module);
+  const auto byStep = tree::ProcedureListByStep(module);
+  EXPECT_EQ(Texts(byLine.begin(), byLine.end()), whole);
+  EXPECT_EQ(Texts(byStep.begin(), byStep.end()), whole);
 }
 
 TEST(ProcedureList, SteppingAsksAFewHostCallsPerProcedure) {

@@ -157,11 +157,10 @@ TEST_F(ShellTest, FailuresAreReportedAndTheSessionGoesOn) {
   EXPECT_THAT(out.str(), HasSubstr("  VBE.Connect.TrevlinToolWindowCreate(30) -> 429: ActiveX "
                                    "component can't create object\n"
                                    "answer OK? ok\n"));
-  EXPECT_EQ(
-      err.str(),
-      "trevlin shell: unknown command \"bogus\"\n"
-      "trevlin shell: expect active-project: the active project is BudgetTool\n"
-      "trevlin shell: <<END has no closing END\n");
+  EXPECT_EQ(err.str(),
+            "trevlin shell: unknown command \"bogus\"\n"
+            "trevlin shell: expect active-project: the active project is BudgetTool\n"
+            "trevlin shell: <<END has no closing END\n");
 }
 
 // At the end of the input a box that waits for an answer stays unanswered, and says so.
@@ -180,8 +179,10 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
   EXPECT_EQ(Run({"shell"}, Lines({"help", "help expect t", "help zz", "history"})), tools::kExitOk);
   const std::string session = out.str();
   EXPECT_THAT(session, HasSubstr("trevlin> help\nThe shell\n  help [COMMAND]    these lines"));
-  EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR [name NAME] [file PATH] [host HOST] [locked]\n"));
+  EXPECT_THAT(session,
+              HasSubstr("\nProjects, components and code\n"
+                        "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] "
+                        "[lenient]\n"));
   EXPECT_THAT(session, HasSubstr("\nExpectations and printing\n  expect tree <<END\n"));
   EXPECT_THAT(session, HasSubstr("  print state\n"));
   EXPECT_THAT(session, HasSubstr("trevlin> help expect t\n"
@@ -206,11 +207,11 @@ TEST_F(ShellTest, HelpHistoryAndUsage) {
 // A folder with a broken file opens without it, and the status says so.
 TEST_F(ShellTest, AFolderProblemIsReported) {
   Write("broken/project.ini", "name = Scraps\r\n");
-  Write("broken/NoName.bas", "Sub A()\r\nEnd Sub\r\n");
+  Write("broken/Binary.bas", "Sub A()\r\n\x01\r\nEnd Sub\r\n");
   const std::string broken = (dir() / "broken").string();
   EXPECT_EQ(Run({"shell", broken}, Lines({"expect active-project Scraps"})), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "NoName.bas").string() +
-                           " line 1: no Attribute VB_Name\n");
+  EXPECT_EQ(err.str(), "trevlin shell: " + (dir() / "broken" / "Binary.bas").string() +
+                           " line 2: control character 0x01 (not a text file)\n");
   // No component: no expand mark. The file is the folder (its name only on Windows).
   const std::size_t node = out.str().find("\n   Scraps (");
   ASSERT_NE(node, std::string::npos) << out.str();

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 // An editor with nothing in it, which does what it is told and finds nothing.
 class EmptyEditor : public EditorDriver {
  public:
-  std::vector<std::string> OpenProject(const fs::path&, const ProjectOptions&) override {
-    return {};
-  }
+  OpenedFolder OpenProject(const fs::path&, const ProjectOptions&) override { return {}; }
   void NewProject(std::string_view, std::string_view, std::string_view, bool) override {}
   void CloseProject(std::string_view) override {}
   void ActivateProject(std::string_view) override {}

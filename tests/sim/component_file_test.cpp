@@ -1,11 +1,18 @@
 // Tests of reading and writing component files: the model, byte-for-byte round trips, lenient
 // reading, the .frx beside a form, and a clear error for every file the editor cannot load.
 #include "sim/files/component_file.h"
+#include "sim/files/file_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -309,7 +316,7 @@ TEST(ComponentFileTest, ExportWritesTheModelsNameAndPutsHiddenAttributesBack) {
   TempFolder folder;
   ComponentFile component = ParseComponentFile(folder.Write("clsItems.cls", kClass));
   component.name = "clsList";
-  component.code.erase(component.code.begin() + 3, component.code.end());
+  component.code.Splice(3, component.code.size() - 3, {});
   WriteComponentFile(component, folder / "out.cls");
   EXPECT_EQ(folder.Read("out.cls"),
             "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
@@ -326,13 +333,20 @@ TEST(ComponentFileTest, ExportWritesTheModelsNameAndPutsHiddenAttributesBack) {
             "Attribute NewEnum.VB_MemberFlags = \"40\"\r\n");
 }
 
-TEST(ComponentFileTest, WritesWhatWindows1252CannotHoldAsQuestionMarks) {
+// Never a silent "?": the export fails, names the character and its line, and writes nothing.
+TEST(ComponentFileTest, WritesTheCodePageAndFailsOnACharacterItCannotHold) {
   TempFolder folder;
   ComponentFile component;
   component.name = "Module1";
-  component.code = {"' Жук €"};
-  WriteComponentFile(component, folder / "Module1.bas");
-  EXPECT_EQ(folder.Read("Module1.bas"), "Attribute VB_Name = \"Module1\"\r\n' ??? \x80\r\n");
+  component.code = {"Option Explicit", "' Жук €"};
+  const Error error = RaisedBy([&] { WriteComponentFile(component, folder / "Module1.bas"); });
+  EXPECT_EQ(error.number, err::kInvalidCall);
+  EXPECT_EQ(error.description,
+            "Module1.bas line 3: the character \"Ж\" (U+0416) cannot be written in code page 1252");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Module1.bas"));
+  WriteComponentFile(component, folder / "Module1.bas", CodePage(1251));
+  EXPECT_EQ(folder.Read("Module1.bas"),
+            "Attribute VB_Name = \"Module1\"\r\nOption Explicit\r\n' \xC6\xF3\xEA \x88\r\n");
 }
 
 // The same module in the shapes that files from repositories come in; each reads as kModule.
@@ -381,7 +395,7 @@ TEST(ComponentFileTest, ExportImportExportIsStableForLenientFiles) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"Module1.bas",
        "\xEF\xBB\xBF"
-       "Attribute VB_Name=\"Module1\"\nAttribute VB_Description = \"Жук\"\n' Жук\n"},
+       "Attribute VB_Name=\"Module1\"\nAttribute VB_Description = \"Füße\"\n' Füße\n"},
       {"Class1.cls",
        "Attribute VB_Exposed = True\nAttribute VB_Name = \"Class1\"\r\nSub A()\r\nEnd Sub"},
   };
@@ -391,6 +405,51 @@ TEST(ComponentFileTest, ExportImportExportIsStableForLenientFiles) {
     WriteComponentFile(ParseComponentFile(folder / ("1-" + name)), folder / ("2-" + name));
     EXPECT_EQ(folder.Read("2-" + name), folder.Read("1-" + name)) << name;
     EXPECT_THAT(folder.Read("1-" + name), ::testing::StartsWith("Attribute VB_Name = \"")) << name;
+  }
+}
+
+// Blank and comment lines before a header or the attributes are kept with the header, so an
+// export writes them back in their place; before code, they are code.
+TEST(ComponentFileTest, LinesBeforeTheHeaderAreKeptInTheirPlace) {
+  struct Case {
+    std::string file_name;
+    std::string bytes;
+    std::string name;
+    size_t first_code_line;
+    std::vector<std::string> code;
+  };
+  const std::string stamp = "' ExportedAt: 2025-03-01 10:15\r\n\r\n";
+  const Case cases[] = {
+      {"Stamped.bas",
+       stamp + "Attribute VB_Name = \"Stamped\"\r\nOption Explicit\r\n",
+       "Stamped",
+       4,
+       {"Option Explicit"}},
+      {"Stamped.cls",
+       stamp + std::string(kClass),
+       "clsItems",
+       12,
+       {"Private mItems As Collection", "Public Property Get Item(ByVal Index As Long) As Variant",
+        "    Item = mItems(Index)", "End Property", "Public Function NewEnum() As IUnknown",
+        "    Set NewEnum = mItems.[_NewEnum]", "End Function"}},
+      {"Loose.bas",
+       stamp + "Sub A()\r\nEnd Sub\r\n",
+       "Loose",
+       1,
+       {"' ExportedAt: 2025-03-01 10:15", "", "Sub A()", "End Sub"}},
+      {"Comments.bas", stamp, "Comments", 1, {"' ExportedAt: 2025-03-01 10:15", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    TempFolder folder;
+    const ComponentReading reading =
+        ReadComponentFile(folder.Write(c.file_name, c.bytes), CodePage());
+    EXPECT_EQ(reading.file.name, c.name);
+    EXPECT_EQ(reading.first_code_line, c.first_code_line);
+    EXPECT_EQ(reading.file.code.ToVector(), c.code);
+    if (reading.name_line == 0) continue;  // export writes the name the file lacked
+    WriteComponentFile(reading.file, folder / ("out-" + c.file_name));
+    EXPECT_EQ(folder.Read("out-" + c.file_name), c.bytes);
   }
 }
 
@@ -417,11 +476,6 @@ struct BadFile {
 TEST(ComponentFileTest, RaisesInvalidFileFormatNamingTheFileAndLine) {
   const std::string long_line = std::string(1024, 'x');
   const std::vector<BadFile> cases = {
-      {"Module1.bas", "", "Module1.bas line 1: no Attribute VB_Name"},
-      {"Module1.bas", "Option Explicit\r\nAttribute VB_Name = \"Module1\"\r\n",
-       "Module1.bas line 1: no Attribute VB_Name"},
-      {"Class1.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Exposed = False\r\n",
-       "Class1.cls line 4: no Attribute VB_Name"},
       {"Class1.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\n",
        "Class1.cls line 2: BEGIN has no End"},
       {"Class1.cls", "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"Class1\"\r\n",
@@ -518,6 +572,45 @@ TEST(ComponentFileTest, RaisesPathFileAccessForAFileItCannotOpen) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   EXPECT_EQ(error.number, err::kPathFileAccess);
   EXPECT_THAT(error.description, HasSubstr("Module1.bas: cannot be opened for reading"));
+}
+
+// What could block or exhaust the reader is refused before reading: a pipe and a device are never
+// opened, and a file above the size limit is read no further than the limit.
+TEST(ComponentFileTest, ReadsNoPipeNoDeviceAndNoFileAboveTheLimit) {
+  TempFolder folder;
+  struct Case {
+    std::string name;
+    std::function<std::filesystem::path()> make;
+    std::string said;
+  };
+  std::vector<Case> cases{
+      {"above the limit",
+       [&] { return folder.Write("Big.bas", std::string(kModule) + std::string(4096, '\'')); },
+       ": is larger than 0 MB, the most a file is read (TREVLIN_MAX_FILE_MB sets it)"}};
+#if !defined(_WIN32)
+  cases.push_back({"a pipe",
+                   [&] {
+                     const auto pipe = folder / "Pipe.bas";
+                     EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+                     return pipe;
+                   },
+                   ": is not a regular file (a pipe, a device or a socket), so it is not read"});
+  cases.push_back({"a device behind a link",
+                   [&] {
+                     const auto link = folder / "Zero.bas";
+                     std::filesystem::create_symlink("/dev/zero", link);
+                     return link;
+                   },
+                   ": is not a regular file (a pipe, a device or a socket), so it is not read"});
+#endif
+  SetFileSizeLimit(1024);
+  for (const Case& c : cases) {
+    const std::filesystem::path file = c.make();
+    const Error error = RaisedBy([&] { ParseComponentFile(file); });
+    EXPECT_EQ(error.number, err::kPathFileAccess) << c.name;
+    EXPECT_EQ(error.description, PathToUtf8(file) + c.said) << c.name;
+  }
+  SetFileSizeLimit(kDefaultFileSizeLimit);
 }
 
 TEST(ComponentFileTest, AFormWhoseFrxIsMissingDoesNotLoad) {

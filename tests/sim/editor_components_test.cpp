@@ -144,7 +144,7 @@ TEST_F(ImportTest, ABadFileRaisesAndLeavesTheProjectAsItWas) {
     int32_t number;
   } cases[] = {
       {"missing", PathToUtf8(folder / "Missing.bas"), 53},
-      {"no VB_Name", PathToUtf8(folder.Write("NoName.bas", "Sub A()\r\nEnd Sub\r\n")), 321},
+      {"not text", PathToUtf8(folder.Write("Binary.bas", "Sub A()\r\n\x01\r\nEnd Sub\r\n")), 321},
       {"not a component", PathToUtf8(folder.Write("Notes.txt", "hello")), 321},
       {"form without its frx",
        PathToUtf8(

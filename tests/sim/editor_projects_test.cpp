@@ -106,7 +106,7 @@ TEST_F(ProjectsTest, AProjectOpensFromAFolderWithTheProblemFilesLeftOut) {
   TempFolder folder;
   folder.Write("project.ini", "name = Plan\nhost = Word\nfile = C:\\Plan.docm\n");
   folder.Write("Main.bas", "Attribute VB_Name = \"Main\"\r\nSub Go()\r\nEnd Sub\r\n");
-  folder.Write("Broken.bas", "Sub NoName()\r\nEnd Sub\r\n");
+  folder.Write("Broken.bas", "Attribute VB_Name = \"Broken\"\r\nSub A()\r\n\x02\r\n");
   folder.Write("Helper.cls",
                "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
                "Attribute VB_Name = \"Helper\"\r\nOption Explicit\r\n");

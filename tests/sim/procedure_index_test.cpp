@@ -19,10 +19,15 @@ namespace trevlin::sim {
 
 void PrintTo(const Procedure& p, std::ostream* os) {
   *os << "{" << p.name << ", kind " << p.kind << ", start " << p.start_line << ", body "
-      << p.body_line << ", end " << p.end_line << "}";
+      << p.body_line << ", end " << p.end_line << ", scope " << static_cast<int>(p.scope)
+      << (p.function ? ", Function" : "") << "}";
 }
 
 namespace {
+
+constexpr ProcedureScope kPublic = ProcedureScope::kPublic;
+constexpr ProcedureScope kPrivate = ProcedureScope::kPrivate;
+constexpr ProcedureScope kFriend = ProcedureScope::kFriend;
 
 struct ExpectedProcedure {
   Procedure procedure;
@@ -83,7 +88,8 @@ const std::vector<ModuleCase>& Cases() {
         "    x = x + 1", "End Sub", "", "'''' Returns it.", "Function Value() As Long",
         "    Value = x", "End Function", "", "' trailing comment", ""},
        2,
-       {{{"Add", vbext_pk_Proc, 3, 5, 7}, 5}, {{"Value", vbext_pk_Proc, 8, 10, 12}, 8}},
+       {{{"Add", vbext_pk_Proc, 3, 5, 7}, 5},
+        {{"Value", vbext_pk_Proc, 8, 10, 12, kPublic, true}, 8}},
        {{2, "", 0},
         {3, "Add", 0},
         {7, "Add", 0},
@@ -127,14 +133,14 @@ const std::vector<ModuleCase>& Cases() {
         "Private Type Point", "    X As Long", "    Y As Long", "End Type", "",
         "Private Sub Draw(p As Point)", "End Sub"},
        9,
-       {{{"Draw", vbext_pk_Proc, 10, 11, 12}, 3}},
+       {{{"Draw", vbext_pk_Proc, 10, 11, 12, kPrivate}, 3}},
        {{4, "", 0}, {9, "", 0}, {10, "Draw", 0}}},
       {"Event and Implements are declarations",
        {"Option Explicit", "Implements IShape", "Public Event Changed(ByVal what As String)",
         "Event Closed()", "' Draws.", "Private Sub IShape_Draw()",
         "    RaiseEvent Changed(\"draw\")", "End Sub"},
        4,
-       {{{"IShape_Draw", vbext_pk_Proc, 5, 6, 8}, 4}},
+       {{{"IShape_Draw", vbext_pk_Proc, 5, 6, 8, kPrivate}, 4}},
        {{4, "", 0}, {5, "IShape_Draw", 0}}},
       {"strings containing End Sub and Sub X start and end nothing",
        {"Sub A()", "    MsgBox \"End Sub\"", "    s = \"Sub X()\": t = \"\"\"End Sub\"\"\"",
@@ -166,7 +172,7 @@ const std::vector<ModuleCase>& Cases() {
         "Public Sub C(): Debug.Print \"x\": End Sub ' done", "", "Sub D()", "End Sub"},
        0,
        {{{"A", vbext_pk_Proc, 1, 1, 1}, 1},
-        {{"B", vbext_pk_Proc, 2, 2, 2}, 1},
+        {{"B", vbext_pk_Proc, 2, 2, 2, kPrivate, true}, 1},
         {{"C", vbext_pk_Proc, 3, 3, 3}, 1},
         {{"D", vbext_pk_Proc, 4, 5, 6}, 3}},
        {{1, "A", 0}, {2, "B", 0}, {3, "C", 0}, {4, "D", 0}}},
@@ -175,11 +181,11 @@ const std::vector<ModuleCase>& Cases() {
         "End Sub", "Friend Property Get Size() As Long", "End Property", "PRIVATE SUB Shout()",
         "end sub", "Static Function Name$()", "End Function"},
        0,
-       {{{"Counter", vbext_pk_Proc, 1, 1, 2}, 2},
-        {{"Tick", vbext_pk_Proc, 3, 3, 4}, 2},
-        {{"Size", vbext_pk_Get, 5, 5, 6}, 2},
-        {{"Shout", vbext_pk_Proc, 7, 7, 8}, 2},
-        {{"Name", vbext_pk_Proc, 9, 9, 10}, 2}},
+       {{{"Counter", vbext_pk_Proc, 1, 1, 2, kPublic, true}, 2},
+        {{"Tick", vbext_pk_Proc, 3, 3, 4, kPrivate}, 2},
+        {{"Size", vbext_pk_Get, 5, 5, 6, kFriend}, 2},
+        {{"Shout", vbext_pk_Proc, 7, 7, 8, kPrivate}, 2},
+        {{"Name", vbext_pk_Proc, 9, 9, 10, kPublic, true}, 2}},
        {{6, "Size", vbext_pk_Get}, {9, "Name", 0}}},
       {"End If, Exit Sub, End, End With and End Select do not end a procedure",
        {"Sub A(ByVal n As Long)", "    If n = 0 Then", "        Exit Sub", "    End If",
@@ -193,7 +199,8 @@ const std::vector<ModuleCase>& Cases() {
         "    ByVal b As String) As String", "    Join = a & b", "End Function", "Public _",
         "Sub Split()", "End Sub"},
        1,
-       {{{"Join", vbext_pk_Proc, 2, 3, 7}, 6}, {{"Split", vbext_pk_Proc, 8, 8, 10}, 3}},
+       {{{"Join", vbext_pk_Proc, 2, 3, 7, kPublic, true}, 6},
+        {{"Split", vbext_pk_Proc, 8, 8, 10}, 3}},
        {{5, "Join", 0}, {9, "Split", 0}}},
       {"line numbers and labels before statements",
        {"Sub A()", "10 On Error GoTo Done", "20 x = 1", "Done: End Sub", "Sub B()",
@@ -223,6 +230,12 @@ const std::vector<ModuleCase>& Cases() {
        {{{"A", vbext_pk_Proc, 1, 1, 2}, 2}, {{"B", vbext_pk_Proc, 3, 4, 5}, 4}},
        {{3, "B", 0}, {6, "B", 0}}},
       {"a module that ends in a continuation", {"Dim x As _"}, 1, {}, {{1, "", 0}}},
+      {"code after a colon counts, past ranges in brackets, named arguments and continuations",
+       {"Sub A()", "    [A1:B2].Value = 0: x = [C1] ' End Sub", "    Call F(a:=1, _",
+        "        b:=2): End Sub", "Sub B()", "    y = \"x: End Sub\" & [D:E]: End Sub"},
+       0,
+       {{{"A", vbext_pk_Proc, 1, 1, 4}, 4}, {{"B", vbext_pk_Proc, 5, 5, 6}, 2}},
+       {{2, "A", 0}, {4, "A", 0}, {6, "B", 0}}},
   };
   return cases;
 }

@@ -5,11 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "sim/files/component_name.h"
 #include "sim/files/file_error.h"
+#include "sim/files/parallel_for.h"
 #include "tests/sim/files_fixture.h"
 
 namespace trevlin::sim {
@@ -52,12 +57,21 @@ TEST(ProjectFolderTest, ReadsTheFolderInFileNameOrderWithoutRegardToCase) {
   folder.Write("notes.txt", "not a component");
   std::filesystem::create_directory(folder / "sub");
   folder.Write("sub/Nested.bas", Module("Nested"));
+  std::filesystem::create_directory(folder / ".git");
+  folder.Write(".git/Hidden.bas", Module("Hidden"));
+  std::filesystem::create_directory(folder / "own");
+  folder.Write("own/project.ini", "name = Own\r\n");
+  folder.Write("own/Apart.bas", Module("Apart"));
   std::filesystem::create_directory(folder / "Folder.bas");
 
   const ProjectFolder project = ReadProjectFolder(folder.path());
+  // The folder's own files, then each subfolder's.
   EXPECT_THAT(FileNames(project),
-              ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas"));
+              ElementsAre("A.CLS", "b.bas", "c.Frm", "d.dsr", "äb.bas", "Äc.bas",
+                          PathToUtf8(PathFromUtf8("sub") / "Nested.bas")));
   EXPECT_THAT(Descriptions(project), IsEmpty());
+  // A hidden folder is not entered; one with a project.ini of its own is a project apart.
+  EXPECT_THAT(project.nested, ElementsAre(folder / "own"));
   EXPECT_EQ(project.components[2].component.frx, "blob");
   EXPECT_EQ(project.components[3].component.type, host::vbext_ct_ActiveXDesigner);
 }
@@ -125,7 +139,7 @@ TEST(ProjectFolderTest, ABadManifestLineIsAProblemAndTheProjectStillOpens) {
   EXPECT_FALSE(project.manifest.locked);
   EXPECT_THAT(Descriptions(project),
               ElementsAre("project.ini -> 321 project.ini line 2: unknown key colour (the keys are "
-                          "name, file, host, locked)",
+                          "name, file, host, locked, codepage)",
                           "project.ini -> 321 project.ini line 3: expected key = value",
                           "project.ini -> 321 project.ini line 4: locked is yes or no, not maybe",
                           "project.ini -> 321 project.ini line 5: name is given twice; the first "
@@ -148,7 +162,7 @@ TEST(ProjectFolderTest, AManifestThatIsNotTextLeavesEveryDefault) {
 TEST(ProjectFolderTest, OneBrokenFileNeverStopsTheOthers) {
   TempFolder folder;
   folder.Write("a.bas", Module("A"));
-  folder.Write("b.bas", "Option Explicit\r\n");
+  folder.Write("b.bas", "Option Explicit\r\n\x03\r\n");
   folder.Write("c.cls", Module("C"));
   folder.Write("d.frm",
                "VERSION 5.00\r\nBegin {C62A69F0-16DC-11CE-9E98-00AA00574A4F} D\r\n"
@@ -158,9 +172,98 @@ TEST(ProjectFolderTest, OneBrokenFileNeverStopsTheOthers) {
   const ProjectFolder project = ReadProjectFolder(folder.path());
   EXPECT_THAT(FileNames(project), ElementsAre("a.bas", "c.cls", "f.bas"));
   EXPECT_THAT(Descriptions(project),
-              ElementsAre("b.bas -> 321 b.bas line 1: no Attribute VB_Name",
+              ElementsAre("b.bas -> 321 b.bas line 2: control character 0x03 (not a text file)",
                           "d.frm -> 53 d.frm line 3: d.frx not found beside the form",
                           "e.bas -> 321 e.bas line 2: control character 0x00 (not a text file)"));
+}
+
+// Names by the rules of their kind and host: a VBA identifier of at most 31 letters (counted as
+// characters), and in Access the names Access gives its objects.
+TEST(ProjectFolderTest, NamesFollowTheRulesOfTheirKindAndHost) {
+  struct Case {
+    std::string name;
+    int32_t type;
+    std::string host;
+    std::string problem;  // empty: a valid name
+  };
+  constexpr int32_t kModule = host::vbext_ct_StdModule;
+  constexpr int32_t kDocument = host::vbext_ct_Document;
+  const std::string long35 = "Form_frmAccountProfile_RelAccts_Sub";
+  const Case cases[] = {
+      {"Module_Macros_Génère_copy_model", kModule, "Excel", ""},
+      {"Module_Macros_Génère_copy_model2", kModule, "Excel",
+       "Module_Macros_Génère_copy_model2 has 32 letters; a module name has at most 31"},
+      {"_Helpers", kModule, "Excel", "_Helpers does not start with a letter"},
+      {"1st", kModule, "Word", "1st does not start with a letter"},
+      {"my-module", kModule, "Excel",
+       "my-module holds \"-\"; a module name has only letters, digits and underscores"},
+      {long35, kDocument, "Excel", ""},
+      {long35, kDocument, "Access", ""},
+      {"Report_" + std::string(64, 'r'), kDocument, "Access", ""},
+      {"Report_" + std::string(65, 'r'), kDocument, "Access",
+       "Report_" + std::string(65, 'r') + " has 65 letters; an Access name has at most 64"},
+      {"Form_", kDocument, "Access", "Form_ names no form or report after its prefix"},
+      {"_Helpers", kModule, "access", ""},
+      {"Utility Functions", kModule, "Access", ""},
+      {std::string(40, 'a'), kModule, "Access", ""},
+      {"Orders.Old", kModule, "Access",
+       "Orders.Old holds \".\", which Access does not allow in a name"},
+      {" Lead", kModule, "Access", " Lead starts with a space"},
+      {"", kModule, "Excel", "the name is empty"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ComponentNameProblem(c.name, c.type, c.host).value_or(""), c.problem)
+        << c.name << " in " << c.host;
+  }
+}
+
+// A folder of many files is read on several threads; the result is the one-thread result: the
+// folder's order, the problems by file, the renaming in order.
+TEST(ProjectFolderTest, AFolderOfManyFilesReadsInItsOwnOrder) {
+  TempFolder folder;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "m" + std::to_string(1000 + i);
+    if (i % 50 == 7) {
+      folder.Write(name + ".bas", "Attribute VB_Name = \"x\"\r\n\x01\r\n");
+      continue;
+    }
+    // Every tenth file names a module that an earlier one has.
+    const std::string module = i % 10 == 9 ? "m" + std::to_string(1000 + i - 1) : name;
+    folder.Write(name + ".bas", Module(module));
+    expected.push_back(name + ".bas");
+  }
+  const ProjectFolder project = ReadProjectFolder(folder.path());
+  EXPECT_THAT(FileNames(project), ::testing::ElementsAreArray(expected));
+  ASSERT_EQ(project.components.size(), expected.size());
+  EXPECT_EQ(project.components[8].component.name, "m10081");  // m1009.bas, after m1007.bas
+  std::vector<std::string> problems;
+  for (const FileProblem& problem : project.problems) {
+    if (!problem.note) problems.push_back(problem.file_name);
+  }
+  EXPECT_THAT(problems, ElementsAre("m1007.bas", "m1057.bas", "m1107.bas", "m1157.bas", "m1207.bas",
+                                    "m1257.bas"));
+  EXPECT_EQ(project.problems.size(), 6u + 30u) << "and a note for each renamed module";
+}
+
+TEST(ProjectFolderTest, ParallelWorkDoesEveryItemOnceAndThenThrowsWhatFailed) {
+  std::vector<std::atomic<int>> done(1000);
+  std::vector<size_t> reported;
+  const auto run = [&] {
+    ParallelFor(
+        done.size(), 4,
+        [&](size_t item, size_t worker) {
+          ASSERT_LT(worker, 4u);
+          ++done[item];
+          if (item == 500) throw std::runtime_error("item 500");
+        },
+        [&](size_t finished) { reported.push_back(finished); });
+  };
+  EXPECT_THROW(run(), std::runtime_error);
+  for (const std::atomic<int>& count : done) EXPECT_EQ(count, 1);
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), done.size());
 }
 
 TEST(ProjectFolderTest, RaisesPathNotFoundForAFolderThatIsNotThere) {

@@ -276,6 +276,58 @@ TEST(ScenarioRunner, RelativePathsStartAtTheScenarioAndTmpLivesAsLongAsTheRun) {
   fs::remove_all(base);
 }
 
+// open is strict by default: a file left out fails it. A lenient open takes what opens and its
+// output tells what did not; notes go to the output either way.
+TEST(ScenarioRunner, OpenIsStrictUnlessLenientAndReadsInTheCodePageGiven) {
+  const fs::path base = fs::temp_directory_path() /
+                        ("trevlin-scenario-open-test-" + std::to_string(std::random_device()()));
+  fs::remove_all(base);
+  const auto write = [&](const fs::path& file, std::string_view bytes) {
+    fs::create_directories((base / file).parent_path());
+    std::ofstream(base / file, std::ios::binary) << bytes;
+  };
+  write("mixed/modGood.bas", "Attribute VB_Name = \"modGood\"\r\nSub Good()\r\nEnd Sub\r\n");
+  write("mixed/Broken.bas", "Attribute VB_Name = \"Broken\"\r\n\x01\r\n");
+  write("mixed/NoName.bas", "Sub Named()\r\nEnd Sub\r\n");
+  write("big5/modBig5.bas", "Attribute VB_Name = \"modBig5\"\r\n' \xB4\xFA\xB8\xD5\r\n");
+  write("shelf/one/project.ini", "name = One\r\n");
+  struct Case {
+    std::string script;
+    bool passes;
+    std::string said;  // the output, or the failure's message
+  };
+  const std::string broken = "Broken.bas line 2: control character 0x01 (not a text file)";
+  const Case cases[] = {
+      {"open mixed name P\n", false,
+       "open: the folder " + PathToUtf8(base / "mixed") + " has problems:\n  " + broken},
+      {"open mixed name P lenient\nexpect code P NoName <<END\nSub Named()\nEnd Sub\nEND\n", true,
+       "left out: " + broken +
+           "\nnote: NoName.bas: no Attribute VB_Name: named NoName after the file\n"},
+      {"open big5 name Q codepage 950\nexpect code Q modBig5 <<END\n' 測試\nEND\n", true, ""},
+      {"open mixed name P file C:\\P.xlsm host Word codepage 1252 locked lenient\n", true,
+       "left out: " + broken +
+           "\nnote: NoName.bas: no Attribute VB_Name: named NoName after the file\n"},
+      {"open shelf\n", false,
+       "open: the folder " + PathToUtf8(base / "shelf") + " has problems:\n  " +
+           PathToUtf8(base / "shelf") +
+           " holds no project of its own, only the projects below it, such as " +
+           PathToUtf8(base / "shelf" / "one")},
+      {"open big5 codepage 77777\n", false,
+       "open: error 5 (Trevlin): code page 77777 is not one this system can convert"},
+  };
+  for (const Case& c : cases) {
+    write("run.scn", c.script);
+    const ScenarioResult result = RunScenarioFile(base / "run.scn", SimBackendFactory());
+    EXPECT_EQ(result.passed(), c.passes) << c.script << Report(result);
+    EXPECT_EQ(c.passes         ? result.output
+              : result.failure ? result.failure->message
+                               : "",
+              c.said)
+        << c.script;
+  }
+  fs::remove_all(base);
+}
+
 TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
   const ScenarioResult result =
       RunScenarioFile(fs::temp_directory_path() / "no-such-scenario.scn", SimBackendFactory());
