@@ -56,7 +56,7 @@ BENCHMARK(BM_FullBuild)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-template <Collection<std::string> (*Walk)(const Ref<host::CodeModule>&)>
+template <Collection<std::string> (*Walk)(const Ref<host::CodeModule>&, bool*)>
 void BM_ListLargeModule(benchmark::State& state) {
   bench::Workspace workspace(1, 1, bench::LargeModule());
   const Ref<host::CodeModule> module = workspace.AddinModule(0);
@@ -64,7 +64,7 @@ void BM_ListLargeModule(benchmark::State& state) {
   int32_t listed = 0;
   for (auto _ : state) {
     const int64_t before = workspace.HostCalls();
-    Collection<std::string> list = Walk(module);
+    Collection<std::string> list = Walk(module, nullptr);
     calls = workspace.HostCalls() - before;
     listed = list.Count();
     benchmark::DoNotOptimize(list);
