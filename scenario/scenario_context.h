@@ -16,6 +16,10 @@
 namespace trevlin::scenario {
 
 struct ScenarioContext {
+  ScenarioContext(EditorDriver& anEditor, ToolWindowProbe& aToolWindow, UserAndClock& aUser,
+                  const ScenarioPaths& somePaths)
+      : editor(anEditor), toolWindow(aToolWindow), user(aUser), paths(somePaths) {}
+
   EditorDriver& editor;
   ToolWindowProbe& toolWindow;
   UserAndClock& user;

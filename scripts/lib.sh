@@ -6,7 +6,9 @@
 # The packages each build needs.
 packages_for() {
   case $1 in
-    default | asan) echo cmake g++ libgtest-dev libgmock-dev ;;
+    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev ;;
+    # libFuzzer comes with clang's runtime.
+    fuzz) echo cmake clang libclang-rt-14-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
     # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources.
     mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 \
