@@ -22,6 +22,14 @@ inline constexpr int32_t tvwChild = 4;
 inline constexpr int32_t vbLeftButton = 1;
 inline constexpr int32_t vbRightButton = 2;
 inline constexpr int32_t vbKeyReturn = 13;
+inline constexpr int32_t vbKeyPageUp = 33;
+inline constexpr int32_t vbKeyPageDown = 34;
+inline constexpr int32_t vbKeyEnd = 35;
+inline constexpr int32_t vbKeyHome = 36;
+inline constexpr int32_t vbKeyLeft = 37;
+inline constexpr int32_t vbKeyUp = 38;
+inline constexpr int32_t vbKeyRight = 39;
+inline constexpr int32_t vbKeyDown = 40;
 
 // Handlers the owner installs; an empty handler ignores its event. A control may outlive its
 // owner: an owner whose handlers refer to it installs empty ones before it goes.

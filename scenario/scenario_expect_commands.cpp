@@ -1,6 +1,6 @@
 // Scenario expectations and printing: expect tree, selected, image, box, no-box, command,
 // no-command, code, file, no-file, window, caret, active-project, toolbar, popup, menu, failure;
-// print tree and state.
+// print tree, code and state.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/windows1252.h"
+#include "scenario/node_reference.h"
 #include "scenario/scenario_args.h"
 #include "scenario/scenario_commands.h"
 #include "scenario/scenario_files.h"
@@ -45,10 +46,20 @@ void Tree(Context& c, const Command& command) {
   ExpectText("the tree", *command.text, c.toolWindow.DrawTree());
 }
 
+// The expected node may be named the short way; one that names no node is compared as it is.
+std::string ExpectedKey(Context& c, const std::string& reference) {
+  if (reference == "none") return reference;
+  try {
+    return ResolveNodeReference(c.toolWindow, reference);
+  } catch (const ScenarioFailed&) {
+    return reference;
+  }
+}
+
 void Selected(Context& c, const Command& command) {
   const std::optional<std::string> selected = c.toolWindow.SelectedKey();
   const std::string actual = selected ? *selected : "none";
-  if (actual != command.args[0]) {
+  if (actual != ExpectedKey(c, command.args[0])) {
     Fail("the selected node is " + (selected ? Quoted(actual) : actual) + ", not " +
          (command.args[0] == "none" ? "none" : Quoted(command.args[0])));
   }
@@ -56,7 +67,8 @@ void Selected(Context& c, const Command& command) {
 
 // The image key of a node, which the rendered tree does not show.
 void Image(Context& c, const Command& command) {
-  const std::optional<std::string> image = c.toolWindow.NodeImage(command.args[0]);
+  const std::optional<std::string> image =
+      c.toolWindow.NodeImage(ResolveNodeReference(c.toolWindow, command.args[0]));
   if (!image) Fail("the tree has no node " + Quoted(command.args[0]));
   if (*image != command.args[1]) Fail("the node's image is " + Quoted(*image));
 }
@@ -257,6 +269,43 @@ void PrintTree(Context& c, const Command& command) {
   if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
 }
 
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// print code [PROJECT] COMPONENT [FROM [TO]]: the lines with the numbers caret and insert take,
+// in the active project unless one is named (a component's name never starts with a digit).
+void PrintCode(Context& c, const Command& command) {
+  const bool named = command.args.size() > 1 && !IsNumber(command.args[1]);
+  if (command.args.size() > (named ? 4u : 3u)) {
+    Fail("wrong arguments; usage: print code [PROJECT] COMPONENT [FROM [TO]]");
+  }
+  std::string project;
+  if (named) {
+    project = command.args[0];
+  } else if (const std::optional<std::string> active = c.editor.ActiveProject()) {
+    project = *active;
+  } else {
+    Fail("no project is active: name the project before the component");
+  }
+  const std::string& component = command.args[named ? 1 : 0];
+  const std::vector<std::string> lines = c.editor.CodeLines(project, component);
+  const std::size_t first = named ? 2 : 1;
+  const auto size = static_cast<int32_t>(lines.size());
+  const int32_t from = command.args.size() > first ? IntArg(command.args[first], "FROM") : 1;
+  const int32_t to = command.args.size() > first + 1 ? IntArg(command.args[first + 1], "TO") : size;
+  if (from < 1 || to < from || to > size) {
+    Fail("lines " + std::to_string(from) + " to " + std::to_string(to) + " are not all in " +
+         component + ", which has " + std::to_string(size));
+  }
+  const std::size_t width = std::to_string(to).size();
+  for (int32_t line = from; line <= to; ++line) {
+    const std::string number = std::to_string(line);
+    c.output += std::string(width - number.size(), ' ') + number + "  " +
+                lines[static_cast<std::size_t>(line - 1)] + "\n";
+  }
+}
+
 void PrintState(Context& c, const Command&) {
   c.output += c.editor.State();
   if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
@@ -285,6 +334,7 @@ constexpr std::array kCommands{
                 kAnyCount, TextArg::kNone, MenuItem},
     CommandSpec{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
     CommandSpec{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
+    CommandSpec{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode},
     CommandSpec{"print state", "", 0, 0, TextArg::kNone, PrintState},
 };
 

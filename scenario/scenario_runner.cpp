@@ -6,28 +6,35 @@
 #include "scenario/scenario_context.h"
 #include "scenario/scenario_files.h"
 #include "scenario/scenario_paths.h"
+#include "scenario/suggestions.h"
 
 namespace trevlin::scenario {
 
 namespace {
 
-std::string Describe(const Error& error) {
+std::string Describe(const Error& error, ErrorWording wording = ErrorWording::kNumbered) {
+  if (wording == ErrorWording::kPlain) return error.description;
   std::string text = "error " + std::to_string(error.number);
   if (!error.source.empty()) text += " (" + error.source + ")";
   return text + ": " + error.description;
 }
 
-// "expect" and "print" take a second word; name the ones there are.
+// "expect" and "print" take a second word; name the ones there are, or the commands near.
 std::string UnknownCommand(const ScenarioCommand& command) {
   std::string words;
+  std::vector<std::string> names;
   for (const CommandSpec& entry : ScenarioCommands()) {
     const std::string_view name = entry.name;
     const std::size_t blank = name.find(' ');
+    names.emplace_back(name.substr(0, blank));
     if (blank != std::string_view::npos && name.substr(0, blank) == command.name) {
       words += " " + std::string(name.substr(blank + 1));
     }
   }
-  if (words.empty()) return "unknown command \"" + command.name + "\"";
+  if (words.empty()) {
+    return "unknown command \"" + command.name + "\"" +
+           DidYouMean(Suggestions(command.name, names));
+  }
   const std::string second = command.args.empty() ? "" : command.args.front();
   return "unknown " + command.name + " \"" + second + "\" (one of:" + words + ")";
 }
@@ -49,11 +56,13 @@ std::string FormatFailure(std::string_view name, const ScenarioFailure& failure)
 }
 
 // Whatever the add-ins write without a folder lands in $TMP, never in the working folder.
-ScenarioSession::ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend)
+ScenarioSession::ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend,
+                                 ErrorWording wording)
     : paths_(std::make_unique<ScenarioPaths>(std::move(base))),
       backend_(makeBackend(paths_->tmp())),
       context_(std::make_unique<ScenarioContext>(backend_->editor(), backend_->toolWindow(),
-                                                 backend_->user(), *paths_)) {}
+                                                 backend_->user(), *paths_)),
+      wording_(wording) {}
 
 // The members go in reverse order: the context, the backend (shutting its add-ins down), $TMP.
 ScenarioSession::~ScenarioSession() = default;
@@ -65,10 +74,12 @@ std::string ScenarioSession::TakeOutput() {
 std::optional<ScenarioFailure> ScenarioSession::UnexpectedFailure() const {
   if (context_->caught.empty()) return std::nullopt;
   const ScenarioContext::Caught& caught = context_->caught.front();
-  return ScenarioFailure{
-      caught.line,
-      "the editor caught " + Describe(caught.failure.error) + " in " + caught.failure.where,
-      {}};
+  const std::string what =
+      wording_ == ErrorWording::kPlain
+          ? "the editor caught a failure in " + caught.failure.where + ": " +
+                caught.failure.error.description
+          : "the editor caught " + Describe(caught.failure.error) + " in " + caught.failure.where;
+  return ScenarioFailure{caught.line, what, {}, caught.failure.error.number};
 }
 
 std::optional<ScenarioFailure> ScenarioSession::Observe(int32_t line) {
@@ -100,7 +111,8 @@ std::optional<ScenarioFailure> ScenarioSession::Execute(const ScenarioCommand& c
   } catch (const ScenarioFailed& failed) {
     return ScenarioFailure{command.line, words + ": " + failed.message(), failed.diff()};
   } catch (const RuntimeError& raised) {
-    return ScenarioFailure{command.line, words + ": " + Describe(raised.error()), {}};
+    return ScenarioFailure{
+        command.line, words + ": " + Describe(raised.error(), wording_), {}, raised.error().number};
   } catch (const std::exception& unexpected) {
     return ScenarioFailure{
         command.line, words + ": unexpected exception: " + std::string(unexpected.what()), {}};
@@ -179,8 +191,8 @@ ScenarioResult RunScenarioFile(const std::filesystem::path& file,
     ScenarioResult result;
     result.name = name;
     result.outcome = ScenarioOutcome::kUnreadable;
-    result.failure =
-        ScenarioFailure{0, "cannot read the scenario: " + Describe(raised.error()), {}};
+    result.failure = ScenarioFailure{
+        0, "cannot read the scenario: " + raised.error().description, {}, raised.error().number};
     return result;
   }
   return RunScenario(name, text, file.parent_path(), makeBackend);

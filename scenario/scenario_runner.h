@@ -21,8 +21,13 @@ class ScenarioPaths;
 struct ScenarioFailure {
   int32_t line = 0;  // the command's line; 0 when no command is to blame (an unreadable file)
   std::string message;
-  std::string diff;  // LineDiff's lines for a text that differed, else empty
+  std::string diff;         // LineDiff's lines for a text that differed, else empty
+  int32_t errorNumber = 0;  // of the runtime error behind the failure; 0 when none is
 };
+
+// How a failure names the runtime error behind it: "error 53 (Trevlin): text", as scenario
+// reports do, or in plain words, the text alone (the number stays in errorNumber).
+enum class ErrorWording { kNumbered, kPlain };
 
 enum class ScenarioOutcome { kPassed, kFailed, kUnreadable };
 
@@ -45,7 +50,8 @@ class ScenarioSession {
   // A fresh $TMP, then a fresh backend from the factory with $TMP as the editor's current
   // directory; relative paths are taken from base. Raises what the factory raises, and 75 when
   // the temporary folder cannot be made.
-  ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend);
+  ScenarioSession(std::filesystem::path base, const BackendFactory& makeBackend,
+                  ErrorWording wording = ErrorWording::kNumbered);
   // Shuts the editor down with its backend, then removes $TMP.
   ~ScenarioSession();
   ScenarioSession(const ScenarioSession&) = delete;
@@ -72,6 +78,7 @@ class ScenarioSession {
   std::unique_ptr<ScenarioPaths> paths_;  // outlives the editor, whose add-ins may write there
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<ScenarioContext> context_;
+  ErrorWording wording_;
   std::size_t failuresSeen_ = 0;
   std::size_t unansweredSeen_ = 0;
   std::vector<int32_t> answerLines_;  // the lines of answer commands, in order
@@ -82,7 +89,7 @@ class ScenarioSession {
 ScenarioResult RunScenario(std::string_view name, std::string_view text,
                            const std::filesystem::path& base, const BackendFactory& makeBackend);
 // Reads the file and runs it with relative paths taken from its folder; a file that cannot be
-// read is kUnreadable, with the reason at line 0.
+// read is kUnreadable, with the reason in plain words at line 0.
 ScenarioResult RunScenarioFile(const std::filesystem::path& file,
                                const BackendFactory& makeBackend);
 

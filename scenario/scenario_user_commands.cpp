@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/node_reference.h"
 #include "scenario/scenario_args.h"
 #include "scenario/scenario_commands.h"
 
@@ -14,30 +15,34 @@ namespace {
 using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
+std::string Node(Context& c, const std::string& reference) {
+  return ResolveNodeReference(c.toolWindow, reference);
+}
+
 void Click(Context& c, const Command& command) {
-  c.toolWindow.Click(command.args[0]);
+  c.toolWindow.Click(Node(c, command.args[0]));
 }
 
 void RightClick(Context& c, const Command& command) {
-  c.toolWindow.RightClick(command.args[0]);
+  c.toolWindow.RightClick(Node(c, command.args[0]));
 }
 
 void DoubleClick(Context& c, const Command& command) {
-  c.toolWindow.DoubleClick(command.args[0]);
+  c.toolWindow.DoubleClick(Node(c, command.args[0]));
 }
 
 void Expand(Context& c, const Command& command) {
-  c.toolWindow.Expand(command.args[0]);
+  c.toolWindow.Expand(Node(c, command.args[0]));
 }
 
 void Collapse(Context& c, const Command& command) {
-  c.toolWindow.Collapse(command.args[0]);
+  c.toolWindow.Collapse(Node(c, command.args[0]));
 }
 
 // key [NODE] KEYNAME: with a node, a click on it first; then the key goes down and up.
 void Key(Context& c, const Command& command) {
   const int32_t keyCode = KeyCodeArg(command.args.back());
-  if (command.args.size() == 2) c.toolWindow.Click(command.args[0]);
+  if (command.args.size() == 2) c.toolWindow.Click(Node(c, command.args[0]));
   c.toolWindow.PressKey(keyCode);
 }
 

@@ -7,10 +7,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenario/menu_item_state.h"
 
 namespace trevlin::scenario {
+
+// A node of the tree as a row of the whole tree walked from the top, hidden nodes included.
+struct TreeRow {
+  std::string key;
+  std::string text;
+  int32_t depth = 0;   // 0 at the root level
+  bool shown = false;  // every ancestor expanded: the user sees it
+  bool expanded = false;
+  bool hasChildren = false;
+};
 
 // What a backend must give of the tool window the add-in made last: the simulated backend reads
 // and clicks its simulated controls; a backend over a real add-in reads and clicks the real
@@ -32,6 +43,11 @@ class ToolWindowProbe {
   // The whole tree, hidden nodes included, as compact JSON: key, text, tag, image,
   // expandedImage, bold, expanded, sorted, selected and children of every node.
   virtual std::string TreeJson() = 0;
+  // Every node, parents before their children, each level in its order. What the scenario
+  // language's short references (a node's text, Module.Procedure, a shown node's number) are
+  // resolved against; a backend that does not give it fails here, and its scenarios name nodes by
+  // their keys.
+  virtual std::vector<TreeRow> TreeRows();
   // Nothing when no node is selected.
   virtual std::optional<std::string> SelectedKey() = 0;
   // The node's image key; nothing when the tree has no node of that key.
@@ -43,17 +59,18 @@ class ToolWindowProbe {
   // A click on the node's expand mark.
   virtual void Expand(std::string_view key) = 0;
   virtual void Collapse(std::string_view key) = 0;
-  // The key goes down and up in the tree; keyCode is a virtual-key code (13 Enter, 113 F2).
+  // The key goes down and up in the tree; keyCode is a virtual-key code (13 Enter, 113 F2). The
+  // arrows, Home, End, PageUp and PageDown move the selection as the Win32 tree view does.
   virtual void PressKey(int32_t keyCode) = 0;
 
-  // A click on the toolbar's button; a disabled button does nothing.
+  // A click on the toolbar's button; a disabled button fails, saying so.
   virtual void PressButton(std::string_view key) = 0;
   // Nothing when the toolbar has no button of that key.
   virtual std::optional<bool> ButtonEnabled(std::string_view key) = 0;
 
   // Picks an item of the open context menu by the captions down to it (a submenu's caption, then
-  // its item's); the menu closes first, as a menu does. Fails when no menu is open or it shows no
-  // such item.
+  // its item's; each exactly, else without access keys and letter case); the menu closes first,
+  // as a menu does. Fails when no menu is open, it shows no such item, or the item is disabled.
   virtual void PickMenuItem(std::span<const std::string> captions) = 0;
   // The name of the context menu shown last, open or closed since (as of the end of the latest
   // command, see AfterCommand); nothing before the first.

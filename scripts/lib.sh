@@ -6,7 +6,8 @@
 # The packages each build needs.
 packages_for() {
   case $1 in
-    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev ;;
+    # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL).
+    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev libedit-dev ;;
     # libFuzzer comes with clang's runtime.
     fuzz) echo cmake clang libclang-rt-14-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "scenario/suggestions.h"
+#include "tools/conventions.h"
 #include "tools/demo_command.h"
 #include "tools/run_command.h"
 #include "tools/shell_command.h"
@@ -25,57 +28,91 @@ using RunWithInput = int (*)(std::span<const std::string> args, const InputReade
 struct Subcommand {
   std::string_view name;
   std::string_view summary;
+  const char* const* usage;
   Run run = nullptr;
   RunWithInput runWithInput = nullptr;
 };
 
 constexpr std::array kSubcommands{
-    Subcommand{"run", "run scenario scripts and report PASS or FAIL for each", RunScenarios},
-    Subcommand{"tree", "print the explorer's tree of folders of component files", PrintTree},
-    Subcommand{"shell", "type commands at a prompt in the editor with the add-in", nullptr,
-               RunShell},
-    Subcommand{"demo", "a guided demonstration on the bundled example projects", RunDemoCommand},
+    Subcommand{"tree", "print the explorer's tree of folders of component files", &kTreeUsage,
+               PrintTree},
+    Subcommand{"shell", "type commands at a prompt in the editor with the add-in", &kShellUsage,
+               nullptr, RunShell},
+    Subcommand{"run", "run scenario scripts and report PASS or FAIL for each", &kRunUsage,
+               RunScenarios},
+    Subcommand{"demo", "a guided demonstration on the bundled example projects", &kDemoUsage,
+               RunDemoCommand},
 };
 
-void Usage(std::ostream& stream) {
-  stream << "Usage: trevlin COMMAND [ARGUMENTS...]\n"
-            "       trevlin --help | --version\n"
-            "\n"
-            "Trevlin's explorer add-in in the simulated VBA editor.\n"
-            "\n"
-            "Commands:\n";
+constexpr std::string_view kLicence =
+    "Copyright (c) 2026 the Trevlin authors.\n"
+    "Trevlin is free software under the MIT License (the file LICENSE of its sources).\n";
+
+std::string Usage() {
+  std::string text =
+      "Usage: trevlin COMMAND [ARGUMENTS...]\n"
+      "       trevlin help [COMMAND]\n"
+      "       trevlin -h | --help | --version\n"
+      "\n"
+      "Trevlin's explorer add-in in the simulated VBA editor.\n"
+      "\n"
+      "Commands:\n";
   for (const Subcommand& subcommand : kSubcommands) {
-    stream << "  " << subcommand.name << std::string(8 - subcommand.name.size(), ' ')
-           << subcommand.summary << "\n";
+    text += "  " + std::string(subcommand.name) + std::string(8 - subcommand.name.size(), ' ') +
+            std::string(subcommand.summary) + "\n";
   }
-  stream << "\nRun trevlin COMMAND --help for a command's arguments.\n";
+  text += "  help    this text, or a command's with help COMMAND\n";
+  text += "\nRun 'trevlin COMMAND --help' for a command's arguments.\n";
+  return text;
+}
+
+const Subcommand* FindSubcommand(std::string_view name) {
+  for (const Subcommand& subcommand : kSubcommands) {
+    if (subcommand.name == name) return &subcommand;
+  }
+  return nullptr;
+}
+
+int UnknownCommand(std::ostream& err, const std::string& name) {
+  std::vector<std::string> names;
+  for (const Subcommand& subcommand : kSubcommands) names.emplace_back(subcommand.name);
+  names.emplace_back("help");
+  return UsageError(
+      err, "",
+      "unknown command " + name + scenario::DidYouMean(scenario::Suggestions(name, names)));
+}
+
+// help [COMMAND]: the program's usage, or the command's.
+int Help(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1) return UsageError(err, "help", "name one command at most");
+  if (args.empty() || args.front() == "help" || IsHelpOption(args.front())) {
+    return ShowUsage(out, Usage());
+  }
+  const Subcommand* subcommand = FindSubcommand(args.front());
+  if (subcommand == nullptr) return UnknownCommand(err, args.front());
+  return ShowUsage(out, *subcommand->usage);
 }
 
 int Dispatch(std::span<const std::string> args, const InputReader& input, std::ostream& out,
              std::ostream& err) {
   if (args.empty()) {
-    Usage(err);
+    err << Usage();
     return kExitUsage;
   }
   const std::string& first = args.front();
-  if (first == "--help" || first == "-h") {
-    Usage(out);
-    return kExitOk;
-  }
+  if (IsHelpOption(first)) return Finished(out, err, "", ShowUsage(out, Usage()));
   if (first == "--version") {
-    out << "trevlin " << TREVLIN_VERSION << "\n";
-    return kExitOk;
+    out << "trevlin " << TREVLIN_VERSION << "\n" << kLicence;
+    return Finished(out, err, "", kExitOk);
   }
-  for (const Subcommand& subcommand : kSubcommands) {
-    if (subcommand.name != first) continue;
-    if (subcommand.runWithInput != nullptr) {
-      return subcommand.runWithInput(args.subspan(1), input, out, err);
-    }
-    return subcommand.run(args.subspan(1), out, err);
-  }
-  err << "trevlin: unknown command " << first << "\n";
-  Usage(err);
-  return kExitUsage;
+  if (first == "help") return Finished(out, err, "help", Help(args.subspan(1), out, err));
+  if (first.starts_with('-')) return UsageError(err, "", "unknown option " + first);
+  const Subcommand* subcommand = FindSubcommand(first);
+  if (subcommand == nullptr) return UnknownCommand(err, first);
+  const int status = subcommand->runWithInput != nullptr
+                         ? subcommand->runWithInput(args.subspan(1), input, out, err)
+                         : subcommand->run(args.subspan(1), out, err);
+  return Finished(out, err, subcommand->name, status);
 }
 
 }  // namespace
@@ -87,7 +124,7 @@ int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::os
 int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
   return Dispatch(
-      args, [&] { return MakeStreamLineReader(in, out, true); }, out, err);
+      args, [&] { return MakeStreamLineReader(in, out, false); }, out, err);
 }
 
 }  // namespace trevlin::tools

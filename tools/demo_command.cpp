@@ -5,6 +5,7 @@
 
 #include "sim/files/utf8_path.h"
 #include "tools/command_line.h"
+#include "tools/conventions.h"
 #include "tools/demo.h"
 
 #ifndef TREVLIN_EXAMPLES_DIR
@@ -24,30 +25,24 @@ const char* const kDemoUsage =
     "  --examples DIR  the folder of the example projects (built in: " TREVLIN_EXAMPLES_DIR
     ")\n"
     "  --program NAME  the program as the closing command line names it (trevlin)\n"
+    "  -h, --help      this text\n"
     "\n"
     "Exit status: 0, 1 when the add-in did not do what a step says, 2 for a usage error.\n";
-
-namespace {
-
-int UsageError(std::ostream& err, std::string_view message) {
-  err << "trevlin demo: " << message << "\n" << kDemoUsage;
-  return kExitUsage;
-}
-
-}  // namespace
 
 int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   DemoOptions options;
   options.examples = sim::PathFromUtf8(TREVLIN_EXAMPLES_DIR);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help") {
-      out << kDemoUsage;
-      return kExitOk;
+    if (IsHelpOption(arg)) return ShowUsage(out, kDemoUsage);
+    if (arg != "--examples" && arg != "--program") {
+      return UsageError(err, "demo",
+                        (arg.starts_with('-') ? "unknown option " : "unknown argument ") + arg);
     }
-    if (arg != "--examples" && arg != "--program")
-      return UsageError(err, "unknown argument " + arg);
-    if (++i == args.size()) return UsageError(err, arg + " needs a value");
+    if (++i == args.size()) {
+      return UsageError(err, "demo",
+                        arg + (arg == "--examples" ? " needs a folder" : " needs a name"));
+    }
     if (arg == "--examples") {
       options.examples = sim::PathFromUtf8(args[i]);
     } else {

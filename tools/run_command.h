@@ -10,9 +10,10 @@ namespace trevlin::tools {
 // The text of trevlin run --help.
 extern const char* const kRunUsage;
 
-// Runs each file in turn: "PASS file" or "FAIL file" on out, then what the scenario printed and,
-// for a failure, where and why with the diff; a file that cannot be read goes to err. Returns
-// kExitOk when every scenario passed, kExitFailed otherwise, kExitUsage for bad arguments.
+// Runs each file, and each .scn file below each folder given, in turn: "PASS file" or "FAIL
+// file" on out with what the scenario printed, the failure's place, message and diff on err, and
+// at the end "N passed, N failed". Returns kExitOk when every scenario passed, kExitFailed
+// otherwise or when the JUnit report could not be written, kExitUsage for bad arguments.
 int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 }  // namespace trevlin::tools

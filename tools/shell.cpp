@@ -1,10 +1,12 @@
-// The shell's loop: built-in words, texts over several lines, the session's commands and what
-// each one changed.
+// The shell's loop: built-in words, texts over several lines, the session's commands, what each
+// one changed, and time passing between them.
 #include "tools/shell.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "scenario/scenario_failed.h"
 #include "scenario/scenario_parser.h"
 #include "scenario/scenario_paths.h"
 #include "sim/backend/sim_backend.h"
@@ -13,6 +15,7 @@
 #include "tools/command_line.h"
 #include "tools/open_folders.h"
 #include "tools/register_trevlin.h"
+#include "tools/shell_completion.h"
 #include "tools/shell_help.h"
 #include "tools/shell_prompts.h"
 #include "tools/tool_window_tree.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr std::string_view kPrompt = "trevlin> ";
 constexpr std::string_view kMorePrompt = "... ";
+// The longest stretch of time one catch-up lets pass: the add-in's timers tick every 100 and
+// 500 ms, and a few seconds more would only tick them again with nothing new.
+constexpr int64_t kLongestCatchUp = 5000;
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -49,29 +55,55 @@ void DescribeMenu(const sim::SimCommandBar& bar, int depth, std::string& text) {
   }
 }
 
+// Each line of the drawn tree after its number, which the commands take for the node.
+std::string Numbered(std::string_view drawn) {
+  const auto count = static_cast<std::size_t>(std::count(drawn.begin(), drawn.end(), '\n'));
+  const std::size_t width = std::to_string(count).size();
+  std::string text;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < drawn.size();) {
+    std::size_t end = drawn.find('\n', start);
+    if (end == std::string_view::npos) end = drawn.size();
+    const std::string label = std::to_string(++number);
+    text.append(width - label.size(), ' ');
+    text += label + " ";
+    text += drawn.substr(start, end - start);
+    text += "\n";
+    start = end + 1;
+  }
+  return text;
+}
+
 }  // namespace
 
-Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err)
+Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err, ShellOptions options)
     : reader_(reader),
       out_(out),
       err_(err),
+      options_(std::move(options)),
       session_(std::make_unique<scenario::ScenarioSession>(
-          std::filesystem::current_path(), [this](const std::filesystem::path& workFolder) {
-            auto backend = std::make_unique<sim::SimBackend>(workFolder, RegisterTrevlin);
+          std::filesystem::current_path(),
+          [this](const std::filesystem::path&) {
+            // The user's own folder, not $TMP: what the user exports stays after quit.
+            auto backend =
+                std::make_unique<sim::SimBackend>(std::filesystem::current_path(), RegisterTrevlin);
             editor_ = &backend->simulation();
             return backend;
-          })) {
+          },
+          options_.verbose ? scenario::ErrorWording::kNumbered : scenario::ErrorWording::kPlain)) {
   sim::ScriptedUser& user = editor_->user();
   sim::ScriptedUser::BoxAsker askBox = BoxPrompt(reader_, out_);
   sim::ScriptedUser::DialogAsker askDialog = DialogPrompt(
       reader_, out_, [this](std::string_view file) { return session_->paths().Resolve(file); });
   user.SetAskers(
       [this, &user, askBox = std::move(askBox)](const sim::ScriptedUser::BoxRecord& box) {
+        Out();
         askedBoxes_.insert(user.boxes().size());
         return askBox(box);
       },
       [this, &user,
        askDialog = std::move(askDialog)](const sim::ScriptedUser::DialogRecord& dialog) {
+        Out();
         askedDialogs_.insert(user.dialogs().size() - 1);
         return askDialog(dialog);
       });
@@ -81,49 +113,89 @@ Shell::~Shell() {
   editor_->user().SetAskers({}, {});
 }
 
+std::ostream& Shell::Out() {
+  if (makeRoom_ != nullptr) (*makeRoom_)();
+  return out_;
+}
+
+std::ostream& Shell::Err() {
+  if (makeRoom_ != nullptr) (*makeRoom_)();
+  out_ << std::flush;
+  return err_;
+}
+
 int Shell::Run(std::span<const std::string> dirs) {
-  out_ << "Trevlin shell: the simulated VBA editor with the Trevlin add-in. Type help for the\n"
-          "commands, quit to leave.\n";
+  if (reader_.interactive()) {
+    out_ << "Trevlin shell: the simulated VBA editor with the Trevlin add-in. Type help for the\n"
+            "commands, help COMMAND for one of them, quit to leave. Tab completes.\n";
+  }
+  reader_.SetCompleter([this](std::string_view line) { return Complete(line); });
+  if (options_.wallClock) {
+    reader_.SetIdleWork([this](const std::function<void()>& makeRoom) {
+      makeRoom_ = &makeRoom;
+      FollowWallClock();
+      makeRoom_ = nullptr;
+    });
+  }
   if (dirs.empty()) {
-    out_ << "The editor has not started: open projects, arm faults, then start.\n";
+    if (reader_.interactive()) {
+      out_ << "The editor has not started: open projects, arm faults, then start.\n";
+    }
   } else {
     Progress progress(err_, IsTerminal(err_));
-    if (!OpenProjectFolders(*editor_, dirs, {}, "shell", err_, progress)) failed_ = true;
+    OpenOptions open;
+    open.command = "shell";
+    open.verbose = options_.verbose;
+    if (!OpenProjectPaths(*editor_, dirs, open, err_, progress).ok) failed_ = true;
     RunCommand({0, "start", {}, {}});
     RunCommand({0, "wait", {"500"}, {}});
   }
+  if (options_.wallClock) followed_ = (*options_.wallClock)();
 
   while (const std::optional<std::string> line = reader_.ReadLine(kPrompt)) {
+    FollowWallClock();
     if (!RunLine(*line)) break;
   }
-  if (const std::optional<scenario::ScenarioFailure> failure = session_->Finish()) {
-    Failed(failure->message);
-  }
+  reader_.SetIdleWork({});
+  if (std::optional<scenario::ScenarioFailure> failure = session_->Finish()) Failed(*failure);
   return failed_ ? kExitFailed : kExitOk;
+}
+
+void Shell::FollowWallClock() {
+  if (!options_.wallClock) return;
+  const auto now = (*options_.wallClock)();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - followed_);
+  followed_ = now;
+  const int64_t ms = std::min<int64_t>(elapsed.count(), kLongestCatchUp);
+  if (ms <= 0) return;
+  RunCommand({lines_, "wait", {std::to_string(ms)}, {}});
+  // The time the add-in took is not the user's.
+  followed_ = (*options_.wallClock)();
 }
 
 bool Shell::RunLine(const std::string& line) {
   ++lines_;
   const std::string_view trimmed = Trimmed(line);
   if (trimmed.empty() || trimmed.starts_with('#')) return true;
-  reader_.AddHistory(line);
+  reader_.AddHistory(std::string(trimmed));
   history_.push_back(line);
   if (trimmed == "quit" || trimmed == "exit") return false;
   if (trimmed == "history") {
     for (std::size_t i = 0; i < history_.size(); ++i) {
-      out_ << "  " << i + 1 << "  " << history_[i] << "\n";
+      Out() << "  " << i + 1 << "  " << history_[i] << "\n";
     }
     return true;
   }
   if (trimmed == "help" || trimmed.starts_with("help ")) {
     const std::string_view word = Trimmed(trimmed.substr(4));
     const std::string help = ShellHelp(word);
-    out_ << (help.empty() ? "no command starts with " + std::string(word) + "\n" : help);
+    Out() << (help.empty() ? "no command starts with " + std::string(word) + "\n" : help);
     return true;
   }
 
   std::string text = line;
   scenario::ParsedScenario parsed = scenario::ParseScenario(text);
+  const int32_t first = lines_;
   while (AwaitsText(parsed)) {
     const std::optional<std::string> more = reader_.ReadLine(kMorePrompt);
     if (!more) break;
@@ -132,11 +204,20 @@ bool Shell::RunLine(const std::string& line) {
     parsed = scenario::ParseScenario(text);
   }
   if (!parsed.errors.empty()) {
-    Failed(parsed.errors.front().message);
+    Failed({first + parsed.errors.front().line - 1, parsed.errors.front().message, {}});
     return true;
   }
   for (scenario::ScenarioCommand& command : parsed.commands) {
-    command.line = lines_;
+    command.line = first + command.line - 1;
+    if (command.name == "print" && command.args == std::vector<std::string>{"tree"}) {
+      // The shell's tree carries the numbers its commands take.
+      try {
+        Out() << Numbered(session_->backend().toolWindow().DrawTree());
+      } catch (const scenario::ScenarioFailed& failed) {
+        Failed({command.line, "print tree: " + failed.message(), {}});
+      }
+      continue;
+    }
     RunCommand(std::move(command));
   }
   return true;
@@ -144,8 +225,8 @@ bool Shell::RunLine(const std::string& line) {
 
 void Shell::RunCommand(scenario::ScenarioCommand command) {
   const std::optional<scenario::ScenarioFailure> failure = session_->Run(command);
-  out_ << session_->TakeOutput();
-  if (failure) Failed(failure->message, failure->diff);
+  if (std::string printed = session_->TakeOutput(); !printed.empty()) Out() << printed;
+  if (failure) Failed(*failure);
   ShowChanges();
 }
 
@@ -155,8 +236,9 @@ void Shell::ShowChanges() {
   const std::vector<scenario::CaughtFailure> failures = backend.editor().CaughtFailures();
   for (; failures_ < failures.size(); ++failures_) {
     const scenario::CaughtFailure& caught = failures[failures_];
-    Failed("the add-in failed in " + caught.where + ": error " +
-           std::to_string(caught.error.number) + ": " + caught.error.description);
+    std::string message = "the add-in failed in " + caught.where + ": " + caught.error.description;
+    if (options_.verbose) message += " (error " + std::to_string(caught.error.number) + ")";
+    Failed({lines_, message, {}});
     session_->Run({lines_, "expect", {"failure", std::to_string(caught.error.number)}, {}});
   }
 
@@ -164,20 +246,21 @@ void Shell::ShowChanges() {
   for (; boxes_ < boxes.size(); ++boxes_) {
     if (askedBoxes_.contains(boxes_)) continue;
     const scenario::ShownBox& box = boxes[boxes_];
-    out_ << DescribeBox(box) << "answered " << AnswerName(box.answer) << "\n";
+    Out() << DescribeBox(box) << "answered " << AnswerName(box.answer) << "\n";
   }
   const std::vector<scenario::ShownDialog> dialogs = backend.user().Dialogs();
   for (; dialogs_ < dialogs.size(); ++dialogs_) {
     if (askedDialogs_.contains(dialogs_)) continue;
     const scenario::ShownDialog& dialog = dialogs[dialogs_];
-    out_ << DescribeDialog(dialog);
+    std::string text = DescribeDialog(dialog);
     if (dialog.confirmed) {
-      out_ << "chose";
-      for (const std::string& file : dialog.files) out_ << " " << file;
-      out_ << "\n";
+      text += "chose";
+      for (const std::string& file : dialog.files) text += " " + file;
+      text += "\n";
     } else {
-      out_ << "cancelled\n";
+      text += "cancelled\n";
     }
+    Out() << text;
   }
 
   if (editor_->PopupsShown() != popups_) {
@@ -185,7 +268,7 @@ void Shell::ShowChanges() {
     if (const Ref<sim::SimCommandBar> popup = editor_->OpenPopup(); !popup.IsNothing()) {
       std::string menu;
       DescribeMenu(*popup, 0, menu);
-      out_ << "context menu (popup CAPTION ... picks an item):\n" << menu;
+      Out() << "context menu (popup CAPTION ... picks an item):\n" << menu;
     }
   }
 
@@ -193,15 +276,26 @@ void Shell::ShowChanges() {
   const std::string drawn = tree != nullptr ? tree->Render() : std::string();
   if (drawn != tree_) {
     tree_ = drawn;
-    out_ << (drawn.empty() ? "the tree is empty\n" : drawn);
+    Out() << (drawn.empty() ? "the tree is empty\n" : Numbered(drawn));
   }
 }
 
-void Shell::Failed(const std::string& message, const std::string& diff) {
-  out_ << std::flush;
-  err_ << scenario::FormatFailure("trevlin shell", scenario::ScenarioFailure{0, message, diff})
-       << std::flush;
+void Shell::Failed(const scenario::ScenarioFailure& failure) {
+  // At a terminal the line is the one just typed; from a pipe it says which.
+  std::string message = failure.message;
+  if (!reader_.interactive() && failure.line > 0) {
+    message = "line " + std::to_string(failure.line) + ": " + message;
+  }
+  Err() << scenario::FormatFailure("trevlin shell", {0, message, failure.diff}) << std::flush;
   failed_ = true;
+}
+
+Completion Shell::Complete(std::string_view lineBeforeCursor) {
+  CompletionSources sources;
+  sources.rows = [this] { return session_->backend().toolWindow().TreeRows(); };
+  sources.editor = editor_;
+  sources.activeProject = [this] { return session_->backend().editor().ActiveProject(); };
+  return CompleteShellLine(lineBeforeCursor, sources);
 }
 
 }  // namespace trevlin::tools

@@ -92,7 +92,11 @@ sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out) {
     for (;;) {
       const std::optional<std::string> typed = reader.ReadLine(prompt);
       if (!typed) return std::nullopt;
-      if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) return answer;
+      if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) {
+        // From a pipe the answer typed shows nowhere else.
+        if (!reader.interactive()) out << "answered " << AnswerName(*answer) << "\n";
+        return answer;
+      }
       out << "the box's buttons are " << ButtonNames(box.style) << "\n";
     }
   };
@@ -109,6 +113,7 @@ sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& ou
       if (!typed) return std::nullopt;
       std::vector<std::string> words = Words(*typed);
       if (words.size() == 1 && EqualsIgnoreCase(words.front(), "cancel")) {
+        if (!reader.interactive()) out << "cancelled\n";
         return sim::ScriptedUser::Choice{true, {}};
       }
       if (words.empty()) {
@@ -120,6 +125,11 @@ sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& ou
         if (word.find_first_of("/\\") != std::string::npos || word.starts_with("$TMP")) {
           word = resolve(word);
         }
+      }
+      if (!reader.interactive()) {
+        out << "chose";
+        for (const std::string& word : words) out << " " << word;
+        out << "\n";
       }
       return sim::ScriptedUser::Choice{false, std::move(words)};
     }

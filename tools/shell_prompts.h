@@ -27,11 +27,12 @@ std::string DescribeBox(const scenario::ShownBox& box);
 std::string DescribeDialog(const scenario::ShownDialog& dialog);
 
 // Asks at the prompt, again after an answer that is not one of the buttons; nothing at the
-// end of the input.
+// end of the input. From a pipe, where no prompt shows, the answer taken is written after it.
 sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out);
 
 // Asks for the files (names with blanks in double quotes), or "cancel"; resolve turns each file
-// typed with a folder into the path the dialog gets. Nothing at the end of the input.
+// typed with a folder into the path the dialog gets. Nothing at the end of the input. From a
+// pipe the choice taken is written after it.
 sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& out,
                                             std::function<std::string(std::string_view)> resolve);
 

@@ -1,5 +1,5 @@
-// The reader of standard input: GNU Readline at a terminal when the build found it, else the
-// stream reader.
+// The reader of standard input: libedit's line editor at a terminal when the build found it,
+// else the stream reader.
 #include <iostream>
 
 #include "tools/line_reader.h"
@@ -10,59 +10,37 @@
 #include <unistd.h>
 #endif
 
-#if TREVLIN_HAVE_READLINE
-#include <cstdio>
-#include <cstdlib>
-// Readline's headers use FILE without including stdio.h themselves.
-#include <readline/history.h>
-#include <readline/readline.h>
-#endif
-
 namespace trevlin::tools {
+
+#if TREVLIN_HAVE_LIBEDIT
+// tools/edit_line_reader.cpp.
+std::unique_ptr<LineReader> MakeEditLineReader();
+#endif
 
 namespace {
 
-bool StandardInputIsTerminal() {
+bool IsTerminal(int descriptor) {
 #ifdef _WIN32
-  return _isatty(0) != 0;
+  return _isatty(descriptor) != 0;
 #else
-  return isatty(0) != 0;
+  return isatty(descriptor) != 0;
 #endif
 }
-
-#if TREVLIN_HAVE_READLINE
-class ReadlineReader : public LineReader {
- public:
-  std::optional<std::string> ReadLine(std::string_view prompt) override {
-    // Whatever the session wrote through std::cout shows before Readline draws the prompt.
-    std::cout << std::flush;
-    char* raw = readline(std::string(prompt).c_str());
-    if (raw == nullptr) {
-      std::cout << "\n";
-      return std::nullopt;
-    }
-    std::string line(raw);
-    std::free(raw);
-    return line;
-  }
-
-  void AddHistory(const std::string& line) override { add_history(line.c_str()); }
-  bool interactive() const override { return true; }
-};
-#endif
 
 }  // namespace
 
 bool HasLineEditor() {
-  return TREVLIN_HAVE_READLINE != 0;
+  return TREVLIN_HAVE_LIBEDIT != 0;
 }
 
 std::unique_ptr<LineReader> MakeStandardInputReader() {
-  const bool terminal = StandardInputIsTerminal();
-#if TREVLIN_HAVE_READLINE
-  if (terminal) return std::make_unique<ReadlineReader>();
+  const bool terminal = IsTerminal(0);
+#if TREVLIN_HAVE_LIBEDIT
+  if (terminal && IsTerminal(1)) {
+    if (std::unique_ptr<LineReader> editor = MakeEditLineReader()) return editor;
+  }
 #endif
-  return MakeStreamLineReader(std::cin, std::cout, !terminal);
+  return MakeStreamLineReader(std::cin, std::cout, terminal);
 }
 
 }  // namespace trevlin::tools

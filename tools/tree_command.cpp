@@ -10,6 +10,7 @@
 
 #include "sim/editor/editor.h"
 #include "tools/command_line.h"
+#include "tools/conventions.h"
 #include "tools/open_folders.h"
 #include "tools/outline.h"
 #include "tools/outline_writers.h"
@@ -61,17 +62,6 @@ namespace {
 
 constexpr std::int64_t kWatcherInterval = 500;  // ms: the watcher's first tick builds the tree
 
-// A full disk (> /dev/full) or a closed pipe: the output is not all there.
-int WriteError(std::ostream& err) {
-  err << "trevlin tree: the output could not be written (is the disk full?)\n";
-  return kExitFailed;
-}
-
-int UsageError(std::ostream& err, std::string_view message) {
-  err << "trevlin tree: " << message << "\nSee 'trevlin tree --help'.\n";
-  return kExitUsage;
-}
-
 // What the add-in could not do without a user: errors it reported or that escaped it.
 bool ReportAddinTrouble(sim::Editor& editor, bool verbose, std::ostream& err) {
   bool trouble = false;
@@ -105,11 +95,8 @@ std::unique_ptr<OutlineWriter> MakeWriter(const TreeOptions& options, std::ostre
 
 int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const TreeArguments parsed = ParseTreeArguments(args);
-  if (parsed.help) {
-    out << kTreeUsage;
-    return out.flush() ? kExitOk : WriteError(err);
-  }
-  if (!parsed.options) return UsageError(err, parsed.usageError);
+  if (parsed.help) return ShowUsage(out, kTreeUsage);
+  if (!parsed.options) return UsageError(err, "tree", parsed.usageError);
   const TreeOptions& options = *parsed.options;
 
   sim::Editor editor;
@@ -148,7 +135,7 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
     ok = false;
   }
   if (ReportAddinTrouble(editor, options.verbose, err)) ok = false;
-  if (!out) return WriteError(err);
+  // Output that could not be written (> /dev/full) fails the command in the program's dispatch.
   return ok ? kExitOk : kExitFailed;
 }
 

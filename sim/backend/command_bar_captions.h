@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace trevlin::sim {
 
@@ -12,9 +13,14 @@ class SimCommandBar;
 class SimCommandBars;
 class SimCommandBarControl;
 
+// The caption as the menu shows it: each access key's "&" dropped, "&&" one "&".
+std::string CaptionWithoutAccessKey(std::string_view caption);
+
 // The control reached from bar through the captions, each one a control of the menu of the one
-// before (captions compare exactly, ampersands included). Fails naming the first caption not
-// found, or not visible when visibleOnly: a user cannot pick a hidden item.
+// before: the control of that caption exactly, else the one alone whose caption reads the same
+// without access keys, letter case ignored (a scenario of exact captions means what it did).
+// Fails naming the first caption not found, with the nearest captions, or not visible when
+// visibleOnly: a user cannot pick a hidden item.
 SimCommandBarControl& ControlByCaptions(const SimCommandBar& bar,
                                         std::span<const std::string> captions, bool visibleOnly);
 

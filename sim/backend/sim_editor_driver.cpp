@@ -171,6 +171,8 @@ void SimEditorDriver::DisconnectAddins() {
 
 void SimEditorDriver::ClickMenu(std::span<const std::string> captions) {
   SimCommandBarControl& control = MenuControl(editor_.model().commandBars(), captions);
+  // The editor does nothing for a click on a disabled item; the user is told why.
+  if (!control.enabled()) scenario::Fail(control.caption() + " is disabled");
   editor_.UserClick(Ref<SimCommandBarControl>(control.shared_from_this()));
 }
 

@@ -52,6 +52,29 @@ std::string SimToolWindowProbe::TreeJson() {
   return Tree().ToJson();
 }
 
+std::vector<scenario::TreeRow> SimToolWindowProbe::TreeRows() {
+  std::vector<scenario::TreeRow> rows;
+  SimTreeView& tree = Tree();
+  rows.reserve(static_cast<std::size_t>(tree.count()));
+  struct Pending {
+    const SimNode* node;
+    bool shown;
+  };
+  std::vector<Pending> pending;
+  const auto push = [&](treeview::NodeList<SimNode> level, bool shown) {
+    for (std::size_t i = level.size(); i-- > 0;) pending.push_back({level[i].get(), shown});
+  };
+  push(tree.roots(), true);
+  while (!pending.empty()) {
+    const auto [node, shown] = pending.back();
+    pending.pop_back();
+    rows.push_back({node->key(), node->text(), node->depth(), shown, node->expanded(),
+                    !node->children().empty()});
+    push(node->children(), shown && node->expanded());
+  }
+  return rows;
+}
+
 std::optional<std::string> SimToolWindowProbe::SelectedKey() {
   const SimNode* selected = Tree().selected();
   if (selected == nullptr) return std::nullopt;
@@ -85,11 +108,15 @@ void SimToolWindowProbe::Collapse(std::string_view key) {
 }
 
 void SimToolWindowProbe::PressKey(int32_t keyCode) {
-  Tree().UserKeyUp(keyCode);
+  Tree().UserPressKey(keyCode);
 }
 
 void SimToolWindowProbe::PressButton(std::string_view key) {
-  Toolbar().UserClickButton(key);
+  SimToolbar& toolbar = Toolbar();
+  if (const SimToolbarButton* button = toolbar.Find(key); button != nullptr && !button->enabled()) {
+    Fail("the button " + std::string(key) + " is disabled");
+  }
+  toolbar.UserClickButton(key);
 }
 
 std::optional<bool> SimToolWindowProbe::ButtonEnabled(std::string_view key) {
@@ -102,6 +129,8 @@ void SimToolWindowProbe::PickMenuItem(std::span<const std::string> captions) {
   const std::shared_ptr<SimCommandBar>& open = editor_.model().openPopup();
   if (!open || !open->alive()) Fail("no popup menu is open");
   SimCommandBarControl& item = ControlByCaptions(*open, captions, true);
+  // A click on a disabled item does nothing and leaves the menu open; the user is told why.
+  if (!item.enabled()) Fail(item.caption() + " is disabled");
   editor_.ClosePopup();
   editor_.UserClick(Ref<SimCommandBarControl>(item.shared_from_this()));
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "scenario/tool_window_probe.h"
 
@@ -24,6 +25,7 @@ class SimToolWindowProbe : public scenario::ToolWindowProbe {
 
   std::string DrawTree() override;
   std::string TreeJson() override;
+  std::vector<scenario::TreeRow> TreeRows() override;
   std::optional<std::string> SelectedKey() override;
   std::optional<std::string> NodeImage(std::string_view key) override;
 

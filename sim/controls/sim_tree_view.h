@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/tree_view.h"
 #include "sim/controls/sim_node.h"
@@ -79,6 +80,10 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
   // Selects the node first, as a left click does.
   void UserRightClick(std::string_view key);
   void UserDoubleClick(std::string_view key);
+  // A key pressed and released: the navigation keys move the selection and open and close nodes
+  // as the Win32 tree view does (sim/README.md), with no NodeClick; then KeyUp.
+  void UserPressKey(int32_t keyCode, int32_t shift = 0);
+  // The release alone: KeyUp, nothing moved.
   void UserKeyUp(int32_t keyCode, int32_t shift = 0);
   // A click on the node's expand mark: nothing for a node without children or already so.
   void UserExpand(std::string_view key);
@@ -116,6 +121,12 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
   void Expanding(treeview::TreeNode& node) override;
 
   SimNode& ShownNode(std::string_view key) const;
+  // What a navigation key does to the selection and expansion.
+  void Navigate(int32_t keyCode);
+  // The nodes that show, from the top.
+  std::vector<SimNode*> ShownNodes() const;
+  // The nodes that fit in the control's height, at the item height the control is drawn with.
+  std::size_t PageSize() const;
   // MouseDown, the selection moves, NodeClick, MouseUp, Click, with the button given.
   void ClickSequence(SimNode& node, int32_t button);
   // MouseDown, MouseUp, Click: no node under the pointer.

@@ -103,12 +103,12 @@ TEST_F(DemoTest, AStepThatDoesNotHoldStopsTheDemo) {
 }
 
 TEST_F(DemoTest, UsageErrorsExitWithTwo) {
-  for (const std::string arg : {"--examples", "--program"}) {
-    EXPECT_EQ(Run({"demo", arg}), tools::kExitUsage);
-    EXPECT_THAT(err.str(), StartsWith("trevlin demo: " + arg + " needs a value\nUsage:"));
-  }
+  EXPECT_EQ(Run({"demo", "--examples"}), tools::kExitUsage);
+  EXPECT_EQ(err.str(), "trevlin demo: --examples needs a folder\nsee 'trevlin demo --help'\n");
+  EXPECT_EQ(Run({"demo", "--program"}), tools::kExitUsage);
+  EXPECT_EQ(err.str(), "trevlin demo: --program needs a name\nsee 'trevlin demo --help'\n");
   EXPECT_EQ(Run({"demo", "now"}), tools::kExitUsage);
-  EXPECT_THAT(err.str(), StartsWith("trevlin demo: unknown argument now\n"));
+  EXPECT_EQ(err.str(), "trevlin demo: unknown argument now\nsee 'trevlin demo --help'\n");
   EXPECT_EQ(Run({"demo", "--help"}), tools::kExitOk);
   EXPECT_THAT(out.str(), StartsWith("Usage: trevlin demo [--examples DIR] [--program NAME]\n"));
 }

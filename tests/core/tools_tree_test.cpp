@@ -330,7 +330,7 @@ TEST_F(TreeCommandTest, UsageErrorsSayWhatIsWrongOnOneLine) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), tools::kExitUsage) << c.message;
-    EXPECT_EQ(err.str(), "trevlin tree: " + c.message + "\nSee 'trevlin tree --help'.\n");
+    EXPECT_EQ(err.str(), "trevlin tree: " + c.message + "\nsee 'trevlin tree --help'\n");
     EXPECT_EQ(out.str(), "") << c.message;
   }
   for (const char* help : {"--help", "-h"}) {

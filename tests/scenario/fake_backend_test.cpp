@@ -62,7 +62,10 @@ class BrokenWindow : public ToolWindowProbe {
   std::string DrawTree() override { return "  node\n"; }
   std::string TreeJson() override { return "[]"; }
   std::optional<std::string> SelectedKey() override { return std::nullopt; }
-  std::optional<std::string> NodeImage(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> NodeImage(std::string_view key) override {
+    if (key == "node") return "";
+    return std::nullopt;
+  }
   void Click(std::string_view) override { throw std::runtime_error("the tree view is gone"); }
   void RightClick(std::string_view) override {}
   void DoubleClick(std::string_view) override {}
@@ -113,6 +116,16 @@ TEST(ScenarioRunnerOnAFakeBackend, AStandardExceptionFailsTheCommandAndEndsTheRu
   EXPECT_EQ(result.failure->line, 2);
   EXPECT_EQ(result.failure->message, "click: unexpected exception: the tree view is gone");
   EXPECT_EQ(result.output, "  node\n");
+}
+
+// Keys work on a backend that gives no rows of its tree; a short reference says it needs them.
+TEST(ScenarioRunnerOnAFakeBackend, AShortReferenceNeedsTheTreesRows) {
+  const ScenarioResult result =
+      RunScenario("fake.scn", "expect image node \"\"\nexpand nod\n", fs::current_path(), MakeFake);
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->line, 2);
+  EXPECT_EQ(result.failure->message,
+            "expand: this backend names nodes by their keys only, not by short references");
 }
 
 }  // namespace

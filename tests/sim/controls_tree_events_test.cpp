@@ -80,6 +80,73 @@ TEST_F(TreeEventsTest, KeysAndClicksOutsideAnyNodeReachTheHandlers) {
   EXPECT_TRUE(project->Selected());
 }
 
+// The keys move as in the Win32 tree view: over the shown nodes, Left and Right closing, opening
+// and going to the parent or first child; no NodeClick, KeyUp last.
+TEST_F(TreeEventsTest, TheNavigationKeysMoveTheSelectionAndOpenAndCloseNodes) {
+  struct Case {
+    std::string from;
+    int32_t key;
+    std::string selected;
+    std::vector<std::string> log;  // besides the KeyUp that ends each
+  };
+  const Case cases[] = {
+      {"module", host::vbKeyDown, "proc1", {}},
+      {"proc2", host::vbKeyDown, "other", {}},
+      {"other", host::vbKeyDown, "other", {}},  // the last stays
+      {"folder", host::vbKeyUp, "project", {}},
+      {"project", host::vbKeyUp, "project", {}},
+      {"proc1", host::vbKeyHome, "project", {}},
+      {"project", host::vbKeyEnd, "other", {}},
+      {"proc2", host::vbKeyLeft, "module", {}},      // a leaf: to its parent
+      {"module", host::vbKeyLeft, "module", {}},     // open: it closes (below)
+      {"project", host::vbKeyRight, "folder", {}},   // open: to its first child
+      {"proc1", host::vbKeyRight, "proc1", {}},      // a leaf: nothing
+      {"other", host::vbKeyLeft, "other", {}},       // a leaf at the root: nothing
+      {"folder", host::vbKeyPageDown, "other", {}},  // less than a page below: the last
+      {"proc2", host::vbKeyPageUp, "project", {}},
+      {"module", host::vbKeyReturn, "module", {}},  // Enter moves nothing: KeyUp is the add-in's
+  };
+  for (const Case& c : cases) {
+    OpenAll();
+    tree.UserClick(c.from);
+    log.clear();
+    tree.UserPressKey(c.key);
+    std::vector<std::string> expected = c.log;
+    expected.push_back("KeyUp " + std::to_string(c.key) + " 0");
+    EXPECT_EQ(log, expected) << c.from << " " << c.key;
+    EXPECT_EQ(tree.selected()->key(), c.selected) << c.from << " " << c.key << "\n" << tree.dump();
+  }
+  OpenAll();
+  tree.UserClick("module");
+  tree.UserPressKey(host::vbKeyLeft);
+  EXPECT_FALSE(module->Expanded());
+  // Right on a closed node opens it, raising Expand as the expand mark does, and stays there.
+  log.clear();
+  tree.UserPressKey(host::vbKeyRight);
+  EXPECT_THAT(log, ElementsAre("Expand module", "KeyUp 39 0"));
+  EXPECT_TRUE(module->Expanded());
+  EXPECT_EQ(tree.selected()->key(), "module");
+}
+
+// A page is as many nodes as the control's height holds at 16 pixels a node; with nothing
+// selected, the first key that moves selects the first node.
+TEST_F(TreeEventsTest, PagesFollowTheHeightAndNothingSelectedStartsAtTheTop) {
+  const Ref<host::Node> other = nodes->Item("other");
+  for (int i = 0; i < 40; ++i) AddChild(other, "n" + std::to_string(i));
+  OpenAll();
+  other->SetExpanded(true);
+  tree.UserPressKey(host::vbKeyDown);
+  EXPECT_EQ(tree.selected()->key(), "project");
+  tree.UserPressKey(host::vbKeyPageDown);
+  // 3555 twips high: 14 nodes of 240 twips; a page down goes 13 further, past the 6 above n0.
+  EXPECT_EQ(tree.selected()->key(), "n7");
+  tree.SetHeight(240 * 4);
+  tree.UserPressKey(host::vbKeyPageDown);
+  EXPECT_EQ(tree.selected()->key(), "n10");
+  tree.UserPressKey(host::vbKeyPageUp);
+  EXPECT_EQ(tree.selected()->key(), "n7");
+}
+
 TEST_F(TreeEventsTest, TheUserCannotClickANodeThatIsNotShown) {
   EXPECT_EQ(RaisedBy([&] { tree.UserClick("folder"); }).number, err::kInvalidCall);
   EXPECT_EQ(RaisedBy([&] { tree.UserExpand("module"); }).number, err::kInvalidCall);

@@ -207,9 +207,20 @@ expect caret Book Module2 1 1
   EXPECT_EQ(wrong.failure->line, 10);
   EXPECT_EQ(wrong.failure->message,
             "expect command: the editor ran \"Insert Class Module: Class1\"");
+  // Captions without their access keys and in any case name the same items; a caption that
+  // names none gets the nearest, and a disabled item says so.
+  const ScenarioResult loose = RunInline(std::string(kBook) +
+                                         "menu insert module\n"
+                                         "expect command \"Insert Module: Module2\"\n"
+                                         "expect menu \"&Insert\" \"Module\" enabled\n");
+  EXPECT_TRUE(loose.passed()) << Report(loose);
   const ScenarioResult missing = RunInline("menu Insert Procedure\n");
   ASSERT_TRUE(missing.failure.has_value());
-  EXPECT_EQ(missing.failure->message, "menu: Insert has no item \"Procedure\"");
+  EXPECT_EQ(missing.failure->message,
+            "menu: Insert has no item \"Procedure\"; did you mean \"Procedure...\"?");
+  const ScenarioResult disabled = RunInline("new-project Book\nmenu View Object\n");
+  ASSERT_TRUE(disabled.failure.has_value());
+  EXPECT_EQ(disabled.failure->message, "menu: Object is disabled");
 }
 
 TEST(ScenarioRunner, AnAnswerThatNoBoxAskedForFailsAtItsLine) {
@@ -334,8 +345,11 @@ TEST(ScenarioRunner, AnUnreadableFileIsReportedAsSuch) {
   EXPECT_EQ(result.outcome, ScenarioOutcome::kUnreadable);
   ASSERT_TRUE(result.failure.has_value());
   EXPECT_EQ(result.failure->line, 0);
-  EXPECT_TRUE(result.failure->message.starts_with("cannot read the scenario: error 53"))
-      << result.failure->message;
+  EXPECT_EQ(result.failure->message,
+            "cannot read the scenario: " +
+                PathToUtf8(fs::temp_directory_path() / "no-such-scenario.scn") +
+                ": file not found");
+  EXPECT_EQ(result.failure->errorNumber, 53);
 }
 
 TEST(ScenarioRunner, AnEditorWhoseSetupFailsFailsTheRunBeforeItsFirstLine) {
