@@ -112,7 +112,8 @@ void Selection(Context& c, const Command& command) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"open", "DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
+    CommandSpec{"open",
+                "DIR|DOCUMENT [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
                 1, 11, TextArg::kNone, Open},
     CommandSpec{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
                 NewProject},

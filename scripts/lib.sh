@@ -6,16 +6,18 @@
 # The packages each build needs.
 packages_for() {
   case $1 in
-    # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL).
-    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev libedit-dev ;;
+    # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL);
+    # zlib1g-dev inflates the parts of Office documents.
+    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev libedit-dev zlib1g-dev ;;
     # libFuzzer comes with clang's runtime.
-    fuzz) echo cmake clang libclang-rt-14-dev ;;
+    fuzz) echo cmake clang libclang-rt-14-dev zlib1g-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
-    # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources.
+    # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources;
+    # libz-mingw-w64-dev is zlib for the Windows builds.
     mingw64) echo cmake googletest g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine64 \
-      librsvg2-bin imagemagick ;;
+      librsvg2-bin imagemagick libz-mingw-w64-dev ;;
     mingw32) echo cmake googletest g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine32:i386 \
-      librsvg2-bin imagemagick ;;
+      librsvg2-bin imagemagick libz-mingw-w64-dev ;;
     # The setup program over both DLLs (scripts/package), and its tests under Wine.
     installer | installer64 | installer32) echo nsis wine64 wine32:i386 ;;
   esac

@@ -28,9 +28,7 @@ class Opener {
       case sim::SourceKind::kMissing:
         return Problem(path + ": no such file or folder");
       case sim::SourceKind::kDocument:
-        return Problem(path +
-                       " is an Office document; trevlin opens folders of component files "
-                       "exported from the editor (.bas, .cls, .frm), not documents yet");
+        return OpenDocument(path);
       case sim::SourceKind::kComponentFile: {
         const std::string folder = sim::PathToUtf8(sim::PathFromUtf8(path).parent_path());
         return Problem(path + " is a component file; give the folder that holds it (" +
@@ -62,6 +60,27 @@ class Opener {
     const bool container = !folder.has_component_files && !folder.has_manifest && !nested.empty();
     if (!container) OpenProject(dir, std::move(folder));
     for (const fs::path& below : nested) OpenFolder(sim::PathToUtf8(below));
+  }
+
+  // The document is only read: its project changes in the editor's memory alone.
+  void OpenDocument(const std::string& path) {
+    progress_.Report("opening " + path, 0, 1, "files");
+    sim::OpenedProject opened;
+    try {
+      opened = editor_.OpenDocument(sim::PathFromUtf8(path), options_.overrides);
+    } catch (const RuntimeError& raised) {
+      // The document's error names it.
+      const std::string& text = raised.error().description;
+      return Problem(text.starts_with(path) ? text : path + ": " + text, raised.error().number);
+    }
+    if (opened.project->locked()) {
+      Note(path + ": the project " + opened.project->name() +
+           " is locked for viewing; the explorer shows no locked project");
+    }
+    for (const sim::FileProblem& problem : opened.problems) {
+      Problem(path + ": " + problem.error.description, problem.error.number);
+    }
+    result_.projects.push_back({opened.project, path});
   }
 
   void OpenProject(const std::string& dir, sim::ProjectFolder folder) {

@@ -11,11 +11,12 @@
 namespace trevlin::tools {
 
 const char* const kShellUsage =
-    "Usage: trevlin shell [OPTIONS] [DIR...]\n"
+    "Usage: trevlin shell [OPTIONS] [PATH...]\n"
     "\n"
     "An interactive session in the simulated VBA editor with the Trevlin add-in. Opens each\n"
-    "folder of component files as a project (the first as the active one), starts the editor\n"
-    "and shows the add-in's tree; without folders the editor waits for open and start. Then\n"
+    "folder of component files, or Office document (.xlsm, .docm, .xls ...; only read), as a\n"
+    "project (the first as the active one), starts the editor and shows the add-in's tree;\n"
+    "without paths the editor waits for open and start. Then\n"
     "it runs the scenario commands typed at the prompt, one a line (help lists them, help\n"
     "COMMAND tells what one does; docs/scenarios.md describes them all). After each command it\n"
     "shows what the command printed, the boxes, dialogs and context menu it showed, and the\n"

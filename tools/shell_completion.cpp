@@ -281,7 +281,7 @@ std::vector<std::string> ArgumentNames(const scenario::CommandSpec& entry,
     add(Choices(token));
   } else if (token == "COMPONENT") {
     add(Components(sources, args.front()));
-  } else if (token == "DIR" || token == "FILE" || token == "PATH") {
+  } else if (token == "DIR" || token == "DIR|DOCUMENT" || token == "FILE" || token == "PATH") {
     add(Files(typed));
   } else {
     add(Choices(token));

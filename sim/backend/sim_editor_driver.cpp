@@ -4,9 +4,11 @@
 #include "scenario/scenario_failed.h"
 #include "sim/backend/command_bar_captions.h"
 #include "sim/backend/tool_window_lookup.h"
+#include "sim/documents/office_document.h"
 #include "sim/editor/components.h"
 #include "sim/editor/editor.h"
 #include "sim/files/code_page.h"
+#include "sim/files/project_source.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
@@ -43,6 +45,13 @@ scenario::OpenedFolder SimEditorDriver::OpenProject(const std::filesystem::path&
   if (options.locked) overrides.locked = true;
   if (options.codePage) CodePage{*options.codePage};  // raises 5 for one the system lacks
   overrides.codePage = options.codePage;
+  if (ClassifySource(folder) == SourceKind::kDocument) {
+    scenario::OpenedFolder opened;
+    for (const FileProblem& problem : editor_.OpenDocument(folder, overrides).problems) {
+      opened.problems.push_back(problem.error.description);
+    }
+    return opened;
+  }
   ProjectFolder read = ReadProjectFolder(folder, overrides);
   scenario::OpenedFolder opened;
   if (!read.has_component_files && !read.has_manifest && !read.nested.empty()) {

@@ -5,6 +5,7 @@
 
 #include "runtime/text.h"
 #include "sim/controls/sim_document_site.h"
+#include "sim/documents/office_document.h"
 #include "sim/editor/code_module.h"
 #include "sim/editor/code_pane.h"
 #include "sim/editor/command_bars.h"
@@ -17,6 +18,7 @@
 #include "sim/editor/project.h"
 #include "sim/editor/vbe.h"
 #include "sim/editor/window.h"
+#include "sim/files/file_error.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
@@ -218,6 +220,35 @@ OpenedProject Editor::OpenProject(ProjectFolder folder) {
     } catch (const RuntimeError& e) {
       opened.problems.push_back({file.file_name, e.error()});
     }
+  }
+  return opened;
+}
+
+OpenedProject Editor::OpenDocument(const std::filesystem::path& path,
+                                   const ProjectOverrides& overrides) {
+  OfficeDocument document = ReadOfficeDocument(path);
+  VbaProject& read = document.project;
+  ProjectManifest manifest;
+  manifest.name = overrides.name.value_or(read.name);
+  manifest.file_name = overrides.fileName.value_or(document.file_name);
+  manifest.host = overrides.host.value_or(document.host);
+  manifest.locked = overrides.locked.value_or(read.locked);
+  OpenedProject opened{Ref<SimProject>(model_->OpenProject(manifest)), {}};
+  for (const ModuleProblem& problem : read.problems) {
+    opened.problems.push_back(
+        {problem.module, Error{kInvalidFileFormat, std::string(kRuntimeSource),
+                               "module " + problem.module + ": " + problem.what}});
+  }
+  SimComponents& components = opened.project->components();
+  for (ComponentFile& component : read.components) {
+    if (components.Find(component.name) != nullptr) {
+      opened.problems.push_back(
+          {component.name, Error{err::kInvalidCall, std::string(kEditorSource),
+                                 "module " + component.name + ": a second module of that name"}});
+      continue;
+    }
+    GiveExportHeader(component);
+    components.Add(std::move(component));
   }
   return opened;
 }

@@ -97,6 +97,13 @@ class Editor {
   // (ReadProjectFolder). A folder that cannot be read raises (76, 75).
   OpenedProject OpenProjectFolder(const std::filesystem::path& dir,
                                   const ProjectOverrides& overrides = {});
+  // The VBA project of an Office document (.xlsm, .docm, .xls ...), read only: the project
+  // changes in memory and the document is never written. Its name, code page and protection
+  // from the document, FileName the document's absolute path, the host from the file type. A
+  // module that cannot be read is a problem (file_name the module's name); a document that
+  // cannot be read raises (53, 75, 57, 321 naming the file and what is wrong).
+  OpenedProject OpenDocument(const std::filesystem::path& path,
+                             const ProjectOverrides& overrides = {});
   // Opens a folder read already. Subfolders that are projects of their own are not opened.
   OpenedProject OpenProject(ProjectFolder folder);
   void CloseProject(const Ref<SimProject>& project);

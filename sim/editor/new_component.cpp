@@ -96,6 +96,14 @@ ComponentFile NewComponentFile(int32_t type, std::string_view name) {
   return file;
 }
 
+void GiveExportHeader(ComponentFile& component) {
+  if (!IsComponentType(component.type)) return;
+  component.header = NewComponentFile(component.type, component.name).header;
+  std::erase_if(component.header,
+                [](const std::string& line) { return line.find("OleObjectBlob") != line.npos; });
+  component.frx.reset();
+}
+
 std::string_view FileExtension(int32_t type) {
   switch (type) {
     case host::vbext_ct_StdModule:

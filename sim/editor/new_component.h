@@ -17,6 +17,11 @@ bool IsComponentType(int32_t type);
 // Raises 5 for a number that is no component type. The file has no code.
 ComponentFile NewComponentFile(int32_t type, std::string_view name);
 
+// A component read without the lines that precede its attributes in a file (a module of an Office
+// document) takes the header its type's export writes. A form's designer is not read, so its
+// header names no .frx and it has none.
+void GiveExportHeader(ComponentFile& component);
+
 // "bas", "cls", "frm" ...; empty for a related document, which has no file of its own.
 std::string_view FileExtension(int32_t type);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "runtime/text.h"
+#include "sim/documents/office_document.h"
 #include "sim/files/utf8_path.h"
 
 namespace trevlin::sim {
@@ -28,14 +29,12 @@ bool IsComponentFileName(std::string_view name) {
   return HasExtension(name, kExtensions);
 }
 
-// The documents and templates of the Office applications whose files keep a VBA project inside:
-// Excel, Word, PowerPoint, Access, Visio, Project and Outlook's project file.
+// The documents and templates of the Office applications whose files keep a VBA project inside,
+// from the document reader's own table: Excel, Word, PowerPoint, Access, Visio, Project and
+// Outlook's project file.
 bool IsOfficeDocumentName(std::string_view name) {
-  static constexpr std::array<std::string_view, 30> kExtensions = {
-      "xls",   "xlsm", "xlsb", "xla", "xlam", "xlt", "xltm", "doc", "docm", "dot",
-      "dotm",  "ppt",  "pptm", "pot", "potm", "pps", "ppsm", "ppa", "ppam", "accdb",
-      "accde", "mdb",  "mde",  "vsd", "vsdm", "vss", "vssm", "vst", "vstm", "mpp"};
-  return HasExtension(name, kExtensions) || EqualsIgnoreCase(name, "VbaProject.OTM");
+  const DocumentType* type = DocumentTypeOf(PathFromUtf8(name));
+  return type != nullptr && CanHoldVbaProject(*type);
 }
 
 SourceKind ClassifySource(const std::filesystem::path& path) {

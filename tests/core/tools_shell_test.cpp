@@ -202,11 +202,9 @@ TEST_F(ShellTest, HelpAndHistory) {
             tools::kExitOk);
   const std::string session = out.str();
   EXPECT_THAT(session, StartsWith("The shell\n  help [COMMAND]    lists the commands"));
-  EXPECT_THAT(
-      session,
-      HasSubstr(
-          "\nProjects, components and code\n"
-          "  open DIR [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]\n"));
+  EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
+                                 "  open DIR|DOCUMENT [name NAME] [file PATH] [host HOST] "
+                                 "[codepage N] [locked] [lenient]\n"));
   EXPECT_THAT(session, HasSubstr("  print code [PROJECT] COMPONENT [FROM [TO]]\n"));
   EXPECT_THAT(session, HasSubstr("caret PROJECT COMPONENT LINE [COLUMN]\n"
                                  "  clicks into the component's code: its code window comes to "

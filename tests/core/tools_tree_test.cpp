@@ -204,8 +204,7 @@ TEST_F(TreeCommandTest, PathsThatAreNoProjectFolderSaySo) {
       {{book},
        tools::kExitFailed,
        "trevlin tree: " + book +
-           " is an Office document; trevlin opens folders of component files exported from the "
-           "editor (.bas, .cls, .frm), not documents yet\n"
+           ": neither a zip package nor a compound file, so no Office document\n"
            "trevlin tree: no project to show\n"},
       {{module},
        tools::kExitFailed,

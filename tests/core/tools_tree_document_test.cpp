@@ -1,0 +1,78 @@
+// trevlin tree on Office documents: the tree of the project inside, one message naming the file
+// for a document that cannot be read, the rest shown all the same.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/core/tools_fixture.h"
+#include "tests/fixtures/document_writer.h"
+
+namespace trevlin::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+using TreeDocumentTest = ProgramTest;
+
+test::ProjectSpec Shop() {
+  test::ProjectSpec project;
+  project.name = "Shop";
+  project.modules = {
+      test::Module("ThisDocument", 100,
+                   test::ModuleSource("ThisDocument",
+                                      "Attribute VB_Base = "
+                                      "\"1Normal.ThisDocument\"\r\n",
+                                      "Private Sub Document_Open()\r\nEnd Sub\r\n")),
+      test::Module("Orders", 1,
+                   test::ModuleSource("Orders", "",
+                                      "Public Sub Place()\r\nEnd Sub\r\n"
+                                      "Public Function Total() As Double\r\nEnd Function\r\n")),
+  };
+  return project;
+}
+
+TEST_F(TreeDocumentTest, ShowsTheProjectOfEachDocumentAndNamesTheOnesThatCannotBeRead) {
+  const std::string docm = Write("Shop.docm", test::OpenXmlDocument(Shop(), "word"));
+  const std::string doc = Write("Shop97.doc", test::BinaryDocument(Shop(), "Macros"));
+  const std::string ppt =
+      Write("Deck.ppt", test::CompoundFileBytes({{"PowerPoint Document", "p"}}));
+  const std::string locked = [&] {
+    test::ProjectSpec project = Shop();
+    project.name = "Vault";
+    project.locked = true;
+    return Write("Vault.xlsm", test::OpenXmlDocument(project));
+  }();
+  EXPECT_EQ(Run({"tree", docm, doc, ppt, locked}), tools::kExitFailed);
+  // The project's text shows what follows the file name's last backslash, the whole path where
+  // paths have none.
+  const auto tree = [](const std::string& path) {
+    return " - Shop (" + path.substr(path.rfind('\\') + 1) +
+           ")\n"
+           "   - Microsoft Word Objects\n"
+           "     - ThisDocument\n"
+           "         Document_Open\n"
+           "   - Modules\n"
+           "     - Orders\n"
+           "         Place\n"
+           "         Total\n";
+  };
+  // The Open XML and the binary document hold the same project.
+  EXPECT_EQ(out.str(), tree(docm) + tree(doc));
+  EXPECT_THAT(err.str(), HasSubstr("trevlin tree: " + ppt + ": a binary PowerPoint presentation"));
+  EXPECT_THAT(err.str(), HasSubstr("trevlin tree: note: " + locked +
+                                   ": the project Vault is locked for viewing"));
+}
+
+TEST_F(TreeDocumentTest, AModuleThatCannotBeReadIsReportedWithTheDocument) {
+  test::ProjectSpec project = Shop();
+  project.modules[1].write_stream = false;
+  const std::string docm = Write("Shop.docm", test::OpenXmlDocument(project, "word"));
+  EXPECT_EQ(Run({"tree", docm}), tools::kExitFailed);
+  EXPECT_THAT(out.str(), HasSubstr("ThisDocument"));
+  EXPECT_EQ(err.str(), "trevlin tree: " + docm +
+                           ": module Orders: its stream Orders is not in the VBA storage\n");
+}
+
+}  // namespace
+}  // namespace trevlin::testing
