@@ -22,6 +22,7 @@
 #include "sim/editor/editor.h"
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
+#include "tests/core/editor_copy.h"
 #include "tools/register_trevlin.h"
 
 namespace trevlin::testing {
@@ -52,11 +53,11 @@ struct Step {
 };
 
 // What the tree shows of one project: its text, and the components of each folder with their
-// images. Sets throughout: a project added on its own takes its place among the projects and
-// keeps its folders' components in the editor's order, where a full build sorts them.
+// images, in the folder's order (a project added on its own is sorted as a full build sorts it).
+// Projects by key: a project added on its own takes its place among the others by text.
 struct ProjectShape {
   std::string text;
-  std::map<std::string, std::set<std::string>> folders;
+  std::map<std::string, std::vector<std::string>> folders;
   bool operator==(const ProjectShape&) const = default;
 };
 // The tree by project key, and the snapshot: each recorded project key with its names.
@@ -124,9 +125,9 @@ class World {
       project.text = root->text();
       for (const auto& folder : root->children()) {
         if (folder->children().empty()) continue;
-        std::set<std::string>& components = project.folders[folder->text()];
+        std::vector<std::string>& components = project.folders[folder->text()];
         for (const auto& component : folder->children()) {
-          components.insert(component->key() + " [" + component->image() + "]");
+          components.push_back(component->key() + " [" + component->image() + "]");
         }
       }
     }
@@ -286,20 +287,7 @@ void Begin(World& world) {
 // project the watcher saw, is the same in both.
 Shape FullBuild(const World& world) {
   World fresh;
-  Ref<sim::SimProject> active;
-  for (const std::shared_ptr<sim::SimProject>& project : world.editor.model().projects()) {
-    Ref<sim::SimProject> copy = fresh.editor.NewProject(project->name(), project->fileName(),
-                                                        project->host(), project->locked());
-    if (project.get() == world.editor.model().activeProject()) active = copy;
-    for (const std::shared_ptr<sim::SimComponent>& component : project->components().list()) {
-      std::string code;
-      if (const sim::SimCodeModule* module = component->codeModule()) {
-        for (std::string_view line : module->lines()) code += std::string(line) + "\n";
-      }
-      fresh.editor.AddComponent(copy, component->type(), component->name(), code);
-    }
-  }
-  if (active) fresh.editor.SelectProject(active);
+  CopyEditorState(world.editor, fresh.editor);
   fresh.Start();
   return fresh.Capture();
 }

@@ -27,6 +27,7 @@
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "tests/core/addin_fixture.h"
+#include "tests/core/editor_copy.h"
 #include "tools/register_trevlin.h"
 #include "tree/node_model.h"
 #include "tree/procedure_list.h"
@@ -387,20 +388,7 @@ std::string Capture(Session& s) {
 // A fresh start of an editor holding the same projects, components and code, the same active.
 std::string FreshStart(Session& swept) {
   Session fresh;
-  Ref<sim::SimProject> active;
-  for (const std::shared_ptr<sim::SimProject>& project : swept.editor.model().projects()) {
-    Ref<sim::SimProject> copy = fresh.editor.NewProject(project->name(), project->fileName(),
-                                                        project->host(), project->locked());
-    if (project.get() == swept.editor.model().activeProject()) active = copy;
-    for (const std::shared_ptr<sim::SimComponent>& component : project->components().list()) {
-      std::string code;
-      if (const sim::SimCodeModule* module = component->codeModule()) {
-        for (std::string_view line : module->lines()) code += std::string(line) + "\n";
-      }
-      fresh.editor.AddComponent(copy, component->type(), component->name(), code);
-    }
-  }
-  if (active) fresh.editor.SelectProject(active);
+  CopyEditorState(swept.editor, fresh.editor);
   fresh.editor.Start();
   fresh.Wait(500);
   return Capture(fresh);
