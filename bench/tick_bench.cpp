@@ -5,80 +5,26 @@
 #include <memory>
 #include <string>
 
-#include "addin/doc_trevlin.h"
-#include "addin/frm_timer.h"
-#include "bench/module_code.h"
-#include "sim/editor/component.h"
-#include "sim/editor/editor.h"
-#include "sim/editor/project.h"
-#include "sim/editor/window.h"
-#include "tools/register_trevlin.h"
+#include "bench/workspace.h"
 
 namespace trevlin {
 namespace {
 
+using bench::LargeModule;
 using bench::ModuleCode;
-
-// An editor with the add-in connected and its tree built over projects of components modules
-// each; the first project is the active one. Its watcher is stopped: the benchmarks call the
-// tracking tick themselves.
-class Workspace {
- public:
-  Workspace(int projects, int components, const std::string& code)
-      : server_(tools::RegisterTrevlin(editor)) {
-    for (int p = 0; p < projects; ++p) {
-      const std::string name = "Project" + std::to_string(p);
-      Ref<sim::SimProject> project = editor.NewProject(name, "C:\\Work\\" + name + ".xlsm");
-      for (int c = 0; c < components; ++c) {
-        editor.AddComponent(project, host::vbext_ct_StdModule, "Module" + std::to_string(c), code);
-      }
-    }
-    editor.Start();
-    editor.clock().Advance(500);
-    server_->global().gTimerForm->SetInterval(0);
-  }
-
-  addin::docTrevlin& Doc() const {
-    return *RefCast<addin::docTrevlin>(server_->global().gExplorer);
-  }
-  Ref<sim::SimComponent> Module(int c) const {
-    return editor.Component("Project0", "Module" + std::to_string(c));
-  }
-  // Expands the component's node, which lists its procedures, as the user would.
-  void List(int c) const {
-    Ref<host::Node> node = Doc().state().tvProject->Nodes()->Item(
-        "Project0(C:\\Work\\Project0.xlsm)..Module" + std::to_string(c));
-    node->Parent()->SetExpanded(true);
-    node->SetExpanded(true);
-  }
-  std::string SelectedKey() const {
-    Ref<host::Node> node = Doc().state().tvProject->SelectedItem();
-    return node ? node->Key() : std::string();
-  }
-
-  sim::Editor editor;
-
- private:
-  Ref<addin::TrevlinServer> server_;
-};
+using bench::Workspace;
 
 void ReportCalls(benchmark::State& state, Workspace& workspace, int64_t callsBefore) {
-  state.counters["host_calls"] =
-      benchmark::Counter(static_cast<double>(workspace.editor.faults().Calls() - callsBefore),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["host_calls"] = benchmark::Counter(
+      static_cast<double>(workspace.HostCalls() - callsBefore), benchmark::Counter::kAvgIterations);
 }
 
 // Nothing changed and the caret still: 20 projects of 500 modules, the active one among them.
 void BM_SteadyTick(benchmark::State& state) {
   static const auto workspace = std::make_unique<Workspace>(20, 500, ModuleCode(3, 6));
-  workspace->List(250);
-  workspace->editor.FocusCodeWindow(workspace->Module(250));
-  workspace->editor.SetCaret(workspace->Module(250), 9, 1);
-  workspace->Doc().tracking().Timer1_Timer();
-  workspace->Doc().tracking().Timer1_Timer();
-  if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
+  if (!workspace->CaretAt(250, 9)) state.SkipWithError("the caret's node is not selected");
 
-  const int64_t calls = workspace->editor.faults().Calls();
+  const int64_t calls = workspace->HostCalls();
   for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }
@@ -87,13 +33,13 @@ BENCHMARK(BM_SteadyTick)->Unit(benchmark::kMicrosecond);
 // The caret goes to another procedure of a module of 100,000 lines and 2,000 procedures: one
 // tick selects its node and checks the component's procedure count.
 void BM_CaretMoveInLargeModule(benchmark::State& state) {
-  static const auto workspace = std::make_unique<Workspace>(1, 1, ModuleCode(2000, 50));
+  static const auto workspace = std::make_unique<Workspace>(1, 1, LargeModule());
   workspace->List(0);
   workspace->editor.FocusCodeWindow(workspace->Module(0));
   const int32_t lines[] = {1 + 500 * 50 + 25, 1 + 1500 * 50 + 25};
   int next = 0;
 
-  const int64_t calls = workspace->editor.faults().Calls();
+  const int64_t calls = workspace->HostCalls();
   for (auto _ : state) {
     state.PauseTiming();
     workspace->editor.SetCaret(workspace->Module(0), lines[next], 1);
@@ -110,14 +56,12 @@ BENCHMARK(BM_CaretMoveInLargeModule)->Unit(benchmark::kMicrosecond);
 
 // The caret still in that module: the tick compares one key and refreshes the toolbar.
 void BM_SteadyTickInLargeModule(benchmark::State& state) {
-  static const auto workspace = std::make_unique<Workspace>(1, 1, ModuleCode(2000, 50));
-  workspace->List(0);
-  workspace->editor.FocusCodeWindow(workspace->Module(0));
-  workspace->editor.SetCaret(workspace->Module(0), 1 + 1000 * 50 + 25, 1);
-  workspace->Doc().tracking().Timer1_Timer();
-  if (workspace->SelectedKey().empty()) state.SkipWithError("the caret's node is not selected");
+  static const auto workspace = std::make_unique<Workspace>(1, 1, LargeModule());
+  if (!workspace->CaretAt(0, 1 + 1000 * 50 + 25)) {
+    state.SkipWithError("the caret's node is not selected");
+  }
 
-  const int64_t calls = workspace->editor.faults().Calls();
+  const int64_t calls = workspace->HostCalls();
   for (auto _ : state) workspace->Doc().tracking().Timer1_Timer();
   ReportCalls(state, *workspace, calls);
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "addin/doc_trevlin.h"
+#include "bench/workspace.h"
 #include "sim/editor/editor.h"
 #include "tools/register_trevlin.h"
 #include "tree/procedure_list.h"
@@ -55,30 +56,16 @@ BENCHMARK(BM_FullBuild)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// A 100,000-line module of 2,000 procedures of 50 lines each.
-std::string LargeModule() {
-  std::string code = "Option Explicit\n";
-  for (int p = 0; p < 2000; ++p) {
-    code += "' Procedure " + std::to_string(p) + "\n";
-    code += "Public Function F" + std::to_string(p) + "(ByVal x As Long) As Long\n";
-    for (int i = 0; i < 47; ++i) code += "  x = x + " + std::to_string(i) + "\n";
-    code += "End Function\n";
-  }
-  return code;
-}
-
 template <Collection<std::string> (*Walk)(const Ref<host::CodeModule>&, bool*)>
 void BM_ListLargeModule(benchmark::State& state) {
-  sim::Editor editor;
-  Ref<sim::SimProject> project = editor.NewProject("P", "C:\\P.xlsm");
-  Ref<host::CodeModule> module =
-      editor.AddComponent(project, host::vbext_ct_StdModule, "Big", LargeModule())->CodeModule();
+  bench::Workspace workspace(1, 1, bench::LargeModule());
+  const Ref<host::CodeModule> module = workspace.AddinModule(0);
   int64_t calls = 0;
   int32_t listed = 0;
   for (auto _ : state) {
-    const int64_t before = editor.faults().Calls();
+    const int64_t before = workspace.HostCalls();
     Collection<std::string> list = Walk(module, nullptr);
-    calls = editor.faults().Calls() - before;
+    calls = workspace.HostCalls() - before;
     listed = list.Count();
     benchmark::DoNotOptimize(list);
   }
