@@ -43,11 +43,10 @@ class ToolWindowProbe {
   // The whole tree, hidden nodes included, as compact JSON: key, text, tag, image,
   // expandedImage, bold, expanded, sorted, selected and children of every node.
   virtual std::string TreeJson() = 0;
-  // Every node, parents before their children, each level in its order. What the scenario
+  // Every node, parents before their children, each level in its order: what the scenario
   // language's short references (a node's text, Module.Procedure, a shown node's number) are
-  // resolved against; a backend that does not give it fails here, and its scenarios name nodes by
-  // their keys.
-  virtual std::vector<TreeRow> TreeRows();
+  // resolved against.
+  virtual std::vector<TreeRow> TreeRows() = 0;
   // Nothing when no node is selected.
   virtual std::optional<std::string> SelectedKey() = 0;
   // The node's image key; nothing when the tree has no node of that key.

@@ -61,6 +61,7 @@ class BrokenWindow : public ToolWindowProbe {
   bool Visible() override { return true; }
   std::string DrawTree() override { return "  node\n"; }
   std::string TreeJson() override { return "[]"; }
+  std::vector<TreeRow> TreeRows() override { return {{"node", "node", 0, true, false, false}}; }
   std::optional<std::string> SelectedKey() override { return std::nullopt; }
   std::optional<std::string> NodeImage(std::string_view key) override {
     if (key == "node") return "";
@@ -119,13 +120,13 @@ TEST(ScenarioRunnerOnAFakeBackend, AStandardExceptionFailsTheCommandAndEndsTheRu
 }
 
 // Keys work on a backend that gives no rows of its tree; a short reference says it needs them.
-TEST(ScenarioRunnerOnAFakeBackend, AShortReferenceNeedsTheTreesRows) {
+// Short references are resolved against the rows the backend gives, whatever draws them.
+TEST(ScenarioRunnerOnAFakeBackend, AShortReferenceIsResolvedAgainstTheBackendsRows) {
   const ScenarioResult result =
-      RunScenario("fake.scn", "expect image node \"\"\nexpand nod\n", fs::current_path(), MakeFake);
+      RunScenario("fake.scn", "expand node\nexpand nod\n", fs::current_path(), MakeFake);
   ASSERT_TRUE(result.failure.has_value());
-  EXPECT_EQ(result.failure->line, 2);
-  EXPECT_EQ(result.failure->message,
-            "expand: this backend names nodes by their keys only, not by short references");
+  EXPECT_EQ(result.failure->line, 2) << "the text of the row names its node";
+  EXPECT_EQ(result.failure->message, "expand: no node nod in the tree; did you mean node?");
 }
 
 }  // namespace

@@ -155,6 +155,37 @@ std::string ComToolWindowProbe::DrawTree() {
   return out;
 }
 
+// Every node in the order the tree shows them, hidden ones included: texts and states from the
+// window, keys from the control.
+std::vector<scenario::TreeRow> ComToolWindowProbe::TreeRows() {
+  const Control control = Current(true);
+  std::vector<scenario::TreeRow> rows;
+  struct Pending {
+    HTREEITEM item;
+    int32_t depth;
+    bool shown;
+  };
+  std::vector<Pending> stack;
+  const auto pushLevel = [&](HTREEITEM first, int32_t depth, bool shown) {
+    std::vector<HTREEITEM> level;
+    for (HTREEITEM item = first; item; item = Next(control.tree, item, TVGN_NEXT)) {
+      level.push_back(item);
+    }
+    for (auto it = level.rbegin(); it != level.rend(); ++it) stack.push_back({*it, depth, shown});
+  };
+  pushLevel(Next(control.tree, nullptr, TVGN_ROOT), 0, true);
+  while (!stack.empty()) {
+    const Pending pending = stack.back();
+    stack.pop_back();
+    const ItemView view = Read(control.tree, pending.item);
+    const HTREEITEM child = Next(control.tree, pending.item, TVGN_CHILD);
+    rows.push_back({NamesOf(*control.probe.get(), pending.item).key, view.text, pending.depth,
+                    pending.shown, child && view.expanded, child != nullptr});
+    if (child) pushLevel(child, pending.depth + 1, pending.shown && view.expanded);
+  }
+  return rows;
+}
+
 // The texts, states and selection from the window; the add-in's keys, tags and image keys,
 // which a Win32 tree does not hold, from the control.
 std::string ComToolWindowProbe::TreeJson() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/backend/sim_tool_window_probe.h"
 #include "tests/win/com_backend/com_addin_server.h"
@@ -25,6 +26,7 @@ class ComToolWindowProbe : public scenario::ToolWindowProbe {
 
   std::string DrawTree() override;
   std::string TreeJson() override;
+  std::vector<scenario::TreeRow> TreeRows() override;
   std::optional<std::string> SelectedKey() override;
   std::optional<std::string> NodeImage(std::string_view key) override;
 
