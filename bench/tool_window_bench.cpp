@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "bench/module_code.h"
 #include "bench/tool_window_workspace.h"
 
 namespace trevlin::bench {
@@ -29,7 +28,7 @@ BENCHMARK(BM_ToolWindowRebuild)->Unit(benchmark::kMillisecond);
 
 // Each expansion lists the procedures afresh; the collapse before it is not timed.
 void BM_ToolWindowExpandLargeComponent(benchmark::State& state) {
-  ToolWindowWorkspace workspace(1, 1, ModuleCode(2000, 50));
+  ToolWindowWorkspace workspace(1, 1, LargeModule());
   const Ref<host::Node> node =
       workspace.Tree()->Nodes()->Item(ToolWindowWorkspace::ComponentKey(0));
   node->Parent()->SetExpanded(true);

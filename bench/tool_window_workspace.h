@@ -11,6 +11,7 @@
 #include "addin/doc_trevlin.h"
 #include "addin/frm_timer.h"
 #include "addin/trevlin_server.h"
+#include "bench/workspace.h"
 #include "host/registration.h"
 #include "sim/backend/tool_window_lookup.h"
 #include "sim/editor/component.h"
@@ -35,18 +36,13 @@ enum class Snapshot { kMatches, kNeverMatches };
 
 class ToolWindowWorkspace {
  public:
-  // Projects Project0 ... of components modules Module0 ... each, the first one active; the
-  // editor started and the watcher's first tick given, which builds the tree and shows the
-  // window. Raises when no tool window came up. The window lives as long as the editor.
+  // Projects Project0 ... of components modules Module0 ... each (AddProjects), the first one
+  // active; the editor started and the watcher's first tick given, which builds the tree and shows
+  // the window. Raises when no tool window came up. The window lives as long as the editor.
   ToolWindowWorkspace(int projects, int components, const std::string& code,
                       Snapshot snapshot = Snapshot::kMatches,
                       const ServerMaker& make = SimulatedControls) {
-    for (int p = 0; p < projects; ++p) {
-      Ref<sim::SimProject> project = editor.NewProject(ProjectName(p), FileName(p));
-      for (int c = 0; c < components; ++c) {
-        editor.AddComponent(project, host::vbext_ct_StdModule, "Module" + std::to_string(c), code);
-      }
-    }
+    AddProjects(editor, projects, components, code);
     // Two never-saved projects of one name share a key, which the snapshot cannot hold.
     if (snapshot == Snapshot::kNeverMatches) {
       editor.NewProject("Extra", "");
@@ -63,12 +59,10 @@ class ToolWindowWorkspace {
   ToolWindowWorkspace(const ToolWindowWorkspace&) = delete;
   ToolWindowWorkspace& operator=(const ToolWindowWorkspace&) = delete;
 
-  static std::string ProjectName(int p) { return "Project" + std::to_string(p); }
-  static std::string FileName(int p) { return "C:\\Work\\" + ProjectName(p) + ".xlsm"; }
   // The node keys of Project0's folder of modules and of its component.
-  static std::string FolderKey() { return ProjectName(0) + "(" + FileName(0) + ")..Modules"; }
+  static std::string FolderKey() { return ProjectName(0) + "(" + ProjectFile(0) + ")..Modules"; }
   static std::string ComponentKey(int component) {
-    return ProjectName(0) + "(" + FileName(0) + ")..Module" + std::to_string(component);
+    return ProjectName(0) + "(" + ProjectFile(0) + ")..Module" + std::to_string(component);
   }
 
   // The core's tree view, where the document is the core's own (not through COM); else nothing.

@@ -34,6 +34,25 @@ inline std::string LargeModule() {
   return ModuleCode(2000, 50);
 }
 
+// The generated projects' names and files.
+inline std::string ProjectName(int p) {
+  return "Project" + std::to_string(p);
+}
+inline std::string ProjectFile(int p) {
+  return "C:\\Work\\" + ProjectName(p) + ".xlsm";
+}
+
+// Projects Project0 ... of the editor, of components modules Module0 ... each, of code.
+inline void AddProjects(sim::Editor& editor, int projects, int components,
+                        const std::string& code) {
+  for (int p = 0; p < projects; ++p) {
+    Ref<sim::SimProject> project = editor.NewProject(ProjectName(p), ProjectFile(p));
+    for (int c = 0; c < components; ++c) {
+      editor.AddComponent(project, host::vbext_ct_StdModule, "Module" + std::to_string(c), code);
+    }
+  }
+}
+
 // The editor's objects as the add-in is handed them at its connection.
 struct EditorReach {
   Ref<host::VBE> vbe;
@@ -53,13 +72,7 @@ class Workspace {
  public:
   Workspace(int projects, int components, const std::string& code, const Reach& reach = Directly)
       : server_(tools::RegisterTrevlin(editor)) {
-    for (int p = 0; p < projects; ++p) {
-      const std::string name = "Project" + std::to_string(p);
-      Ref<sim::SimProject> project = editor.NewProject(name, "C:\\Work\\" + name + ".xlsm");
-      for (int c = 0; c < components; ++c) {
-        editor.AddComponent(project, host::vbext_ct_StdModule, "Module" + std::to_string(c), code);
-      }
-    }
+    AddProjects(editor, projects, components, code);
     const EditorReach objects = reach(editor);
     connection_ = server_->CreateConnection(host::kConnectProgId);
     connection_->OnConnection(objects.vbe, host::ext_cm_AfterStartup, objects.addIn);

@@ -2,9 +2,10 @@
 // Win32 ones of win/control in this process with the core on the simulated editor directly, and
 // the real DLL through COM with its ActiveX control in the test host's container. The watcher's
 // full rebuild of 20 projects of 500 components, expanding a component of 2,000 procedures, the
-// steady tracking tick, each the median of several runs timed with QueryPerformanceCounter, with
-// the host calls and the messages sent to the WC_TREEVIEW; then the process's memory after
-// building 200,000 nodes in a simulated and a Win32 tree view, each in a process of its own.
+// steady tracking tick: each the median of several runs timed with QueryPerformanceCounter, the
+// three kinds' runs taken in turn, with the host calls and the messages sent to the WC_TREEVIEW.
+// Then the process's memory after building 200,000 nodes in a simulated and a Win32 tree view,
+// each in a process of its own.
 //
 //   trevlin_win_controls_bench.exe                 all of it (the DLL registered for the run)
 //   trevlin_win_controls_bench.exe --memory KIND [NODES]
@@ -21,8 +22,8 @@
 
 #include "addin/trevlin_server.h"
 #include "bench/large_tree.h"
-#include "bench/module_code.h"
 #include "bench/tool_window_workspace.h"
+#include "bench/win/median_time.h"
 #include "sim/backend/tool_window_lookup.h"
 #include "sim/controls/sim_tree_view.h"
 #include "tests/win/com_backend/com_addin_server.h"
@@ -38,33 +39,13 @@
 namespace trevlin::bench {
 namespace {
 
-constexpr int kRuns = 7;
-
-// ---- Timing ----
+// ---- Timing a single long operation ----
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  static const double ticksPerMs = [] {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(frequency.QuadPart) / 1000.0;
-  }();
-  return static_cast<double>(to.QuadPart - from.QuadPart) / ticksPerMs;
-}
-
-// The median of runs timings of operation, each after an untimed setup.
-double MedianMs(int runs, const std::function<void()>& setup,
-                const std::function<void()>& operation) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    if (setup) setup();
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    operation();
-    QueryPerformanceCounter(&end);
-    times.push_back(Milliseconds(start, end));
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[static_cast<size_t>(runs / 2)];
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
 }
 
 // ---- The messages the thread sends to its tree views ----
@@ -373,43 +354,84 @@ void Row(Face& face, const char* operation, double ms, ToolWindowWorkspace& work
   std::fflush(stdout);
 }
 
-void Rebuild(Face& face) {
-  auto workspace = face.Make(20, 500, ModuleCode(3, 6), Snapshot::kNeverMatches);
-  const auto rebuild = [&] {
-    workspace->Rebuild();
-    face.Pump();
-  };
-  const double ms = MedianMs(kRuns, nullptr, rebuild);
-  Row(face, "rebuild", ms, *workspace, rebuild, 1);
-  face.Close(std::move(workspace));
+using Faces = std::vector<Face*>;
+
+// One workspace of one shape for each face, closed by its face.
+class Workspaces {
+ public:
+  Workspaces(const Faces& faces, int projects, int components, const std::string& code,
+             Snapshot snapshot)
+      : faces_(faces) {
+    for (Face* face : faces) each.push_back(face->Make(projects, components, code, snapshot));
+  }
+  ~Workspaces() {
+    for (size_t i = 0; i < faces_.size(); ++i) faces_[i]->Close(std::move(each[i]));
+  }
+  Workspaces(const Workspaces&) = delete;
+  Workspaces& operator=(const Workspaces&) = delete;
+
+  std::vector<std::unique_ptr<ToolWindowWorkspace>> each;
+
+ private:
+  const Faces& faces_;
+};
+
+// Each face's path: the operation in its workspace, then its windows catching up.
+std::vector<std::function<void()>> Paths(const Faces& faces, Workspaces& workspaces,
+                                         void (ToolWindowWorkspace::*operation)()) {
+  std::vector<std::function<void()>> paths;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    paths.push_back([&faces, &workspaces, i, operation] {
+      (*workspaces.each[i].*operation)();
+      faces[i]->Pump();
+    });
+  }
+  return paths;
 }
 
-void Expand(Face& face) {
-  auto workspace = face.Make(1, 1, ModuleCode(2000, 50), Snapshot::kMatches);
+void Rebuild(const Faces& faces) {
+  Workspaces workspaces(faces, 20, 500, ModuleCode(3, 6), Snapshot::kNeverMatches);
+  const std::vector<std::function<void()>> rebuilds =
+      Paths(faces, workspaces, &ToolWindowWorkspace::Rebuild);
+  const std::vector<double> us = MicrosecondsPerRepetition(1, rebuilds);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    Row(*faces[i], "rebuild", us[i] / 1000, *workspaces.each[i], rebuilds[i], 1);
+  }
+}
+
+// Each expansion after a collapse of its own, the two timed apart.
+void Expand(const Faces& faces) {
+  Workspaces workspaces(faces, 1, 1, LargeModule(), Snapshot::kMatches);
   const std::string key = ToolWindowWorkspace::ComponentKey(0);
-  face.SetExpanded(*workspace, ToolWindowWorkspace::FolderKey(), true);
-  const auto collapse = [&] { face.SetExpanded(*workspace, key, false); };
-  const auto expand = [&] { face.SetExpanded(*workspace, key, true); };
-  const double ms = MedianMs(kRuns, collapse, expand);
-  collapse();
-  Row(face, "expand", ms, *workspace, expand, 1);
-  face.Close(std::move(workspace));
+  std::vector<std::function<void()>> paths;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    faces[i]->SetExpanded(*workspaces.each[i], ToolWindowWorkspace::FolderKey(), true);
+    paths.push_back([&, i] { faces[i]->SetExpanded(*workspaces.each[i], key, false); });
+    paths.push_back([&, i] { faces[i]->SetExpanded(*workspaces.each[i], key, true); });
+  }
+  const std::vector<double> us = MicrosecondsPerRepetition(1, paths);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    paths[2 * i]();
+    Row(*faces[i], "expand", us[2 * i + 1] / 1000, *workspaces.each[i], paths[2 * i + 1], 1);
+  }
 }
 
 // Single ticks: their median is the tracking tick alone, the watcher's steady tick coming on
 // every fifth. The counts are a mean over ten ticks.
-void Tick(Face& face) {
-  auto workspace = face.Make(20, 500, ModuleCode(3, 6), Snapshot::kMatches);
-  workspace->CaretAt(250, 9);
-  face.Pump();
-  const auto tick = [&] {
-    workspace->Tick();
-    face.Pump();
-  };
-  const double ms = MedianMs(10 * kRuns, nullptr, tick);
-  Row(face, "tick", ms, *workspace, tick, 10);
-  std::printf("%-9s tick     selected %s\n", face.Name(), face.SelectedKey(*workspace).c_str());
-  face.Close(std::move(workspace));
+void Tick(const Faces& faces) {
+  Workspaces workspaces(faces, 20, 500, ModuleCode(3, 6), Snapshot::kMatches);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    workspaces.each[i]->CaretAt(250, 9);
+    faces[i]->Pump();
+  }
+  const std::vector<std::function<void()>> ticks =
+      Paths(faces, workspaces, &ToolWindowWorkspace::Tick);
+  const std::vector<double> us = MicrosecondsPerRepetition(1, ticks);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    Row(*faces[i], "tick", us[i] / 1000, *workspaces.each[i], ticks[i], 10);
+    std::printf("%-9s tick     selected %s\n", faces[i]->Name(),
+                faces[i]->SelectedKey(*workspaces.each[i]).c_str());
+  }
 }
 
 // ---- Memory ----
@@ -501,8 +523,8 @@ void MemoryInChildProcess(const std::wstring& kind, int64_t nodes) {
 }
 
 int RunAll() {
-  std::printf("%d-bit, median of %d runs (ticks: of %d)\n", static_cast<int>(sizeof(void*) * 8),
-              kRuns, 10 * kRuns);
+  std::printf("%d-bit, median of %d runs, the faces' runs in turn\n",
+              static_cast<int>(sizeof(void*) * 8), kRuns);
   testing::RegisteredDll dll(testing::BuiltDll());
   if (!dll.ok()) {
     std::fprintf(stderr, "the DLL did not register\n");
@@ -511,10 +533,10 @@ int RunAll() {
   SimulatedFace simulated;
   Win32Face win32;
   DllFace throughCom;
-  Face* const faces[] = {&simulated, &win32, &throughCom};
-  for (Face* face : faces) Rebuild(*face);
-  for (Face* face : faces) Expand(*face);
-  for (Face* face : faces) Tick(*face);
+  const Faces faces = {&simulated, &win32, &throughCom};
+  Rebuild(faces);
+  Expand(faces);
+  Tick(faces);
   // The Win32 tree at a tenth of the size too: how its cost grows with the number of items.
   MemoryInChildProcess(L"simulated", kLargeTree);
   MemoryInChildProcess(L"win32", kLargeTree / 10);
