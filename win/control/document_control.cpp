@@ -9,6 +9,7 @@
 #include "win/com/utf16.h"
 #include "win/control/win_document_site.h"
 #include "win/server/class_ids.h"
+#include "win/server/described_dispatch.h"
 #include "win/server/loaded_addins.h"
 #include "win/server/test_hooks.h"
 #include "win/server/type_library.h"
@@ -46,8 +47,8 @@ bool IsTreeKey(const MSG& message) {
 
 class DocumentControl
     : public ComClass<DocumentControl, IOleObject, IOleInPlaceObject, IOleInPlaceActiveObject,
-                      IOleControl, IViewObject2, IPersistStreamInit, IProvideClassInfo2, IDispatch,
-                      ITrevlinControlProbe> {
+                      IOleControl, IViewObject2, IPersistStreamInit, IProvideClassInfo2,
+                      DescribedDispatch<DocumentControl>, ITrevlinControlProbe> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<DocumentControl, IOleObject>(),
@@ -290,17 +291,7 @@ class DocumentControl
   }
 
   // ---- IDispatch over _docTrevlin, which has no members ----
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
-    if (!info) return E_POINTER;
-    *info = nullptr;
-    if (index != 0) return DISP_E_BADINDEX;
-    return ComGuard([&] { *info = EmbeddedTypeInfo(kDocumentInterfaceId).Detach(); });
-  }
+  static REFIID DescribedBy() { return kDocumentInterfaceId; }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID,
                                           DISPID* ids) override {
     for (UINT i = 0; ids && i < count; ++i) ids[i] = DISPID_UNKNOWN;

@@ -11,6 +11,7 @@
 #include "win/com/com_class.h"
 #include "win/com/com_guard.h"
 #include "win/server/class_ids.h"
+#include "win/server/described_dispatch.h"
 #include "win/server/loaded_addins.h"
 #include "win/server/test_hooks.h"
 #include "win/server/type_library.h"
@@ -21,7 +22,8 @@ namespace trevlin::win {
 namespace {
 
 class ConnectObject
-    : public ComClass<ConnectObject, IDTExtensibility2, ISupportErrorInfo, ITrevlinTestHooks> {
+    : public ComClass<ConnectObject, DescribedDispatch<ConnectObject, IDTExtensibility2>,
+                      ISupportErrorInfo, ITrevlinTestHooks> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<ConnectObject, IDTExtensibility2>(),
@@ -34,17 +36,7 @@ class ConnectObject
   ~ConnectObject() override { Unload(); }
 
   // IDispatch, over the type library's description of IDTExtensibility2.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
-    if (!info) return E_POINTER;
-    *info = nullptr;
-    if (index != 0) return DISP_E_BADINDEX;
-    return ComGuard([&] { *info = ComPtr<ITypeInfo>(TypeInfo()).Detach(); });
-  }
+  static REFIID DescribedBy() { return __uuidof(IDTExtensibility2); }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
     return ComGuard([&] { return DispGetIDsOfNames(TypeInfo().get(), names, count, ids); });
@@ -97,11 +89,6 @@ class ConnectObject
   }
 
  private:
-  const ComPtr<ITypeInfo>& TypeInfo() {
-    if (!typeInfo_) typeInfo_ = EmbeddedTypeInfo(__uuidof(IDTExtensibility2));
-    return typeInfo_;
-  }
-
   void Load(IDispatch* application, LONG connectMode, IDispatch* addInInst) {
     Unload();
     if (!application) Raise(err::kObjectRequired, kRuntimeSource, "OnConnection without the VBE");
@@ -138,7 +125,6 @@ class ConnectObject
         __uuidof(IDTExtensibility2));
   }
 
-  ComPtr<ITypeInfo> typeInfo_;
   std::unique_ptr<EditorObjects> objects_;
   Ref<addin::TrevlinServer> server_;
   std::shared_ptr<LoadedAddin> load_;
