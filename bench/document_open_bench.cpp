@@ -38,7 +38,7 @@ std::string ModuleCode(const std::string& name, int lines) {
 class BenchDocument {
  public:
   BenchDocument() : path_(fs::temp_directory_path() / "trevlin-document-bench.xlsm") {
-    test::ProjectSpec project;
+    test::ProjectContents project;
     project.name = "BenchBook";
     for (int m = 0; m < kModules; ++m) {
       const int type = m == 0 ? 100 : m % 6 == 5 ? 2 : 1;

@@ -56,18 +56,18 @@ std::size_t Choice(std::string_view text, std::initializer_list<std::string_view
   Fail("expected one of " + Listed(choices) + ", not \"" + std::string(text) + "\"");
 }
 
-std::map<std::string, std::string, std::less<>> Options(const std::vector<std::string>& args,
-                                                        std::size_t first,
-                                                        std::initializer_list<OptionSpec> specs) {
+std::map<std::string, std::string, std::less<>> Options(
+    const std::vector<std::string>& args, std::size_t first,
+    std::initializer_list<OptionEntry> entries) {
   std::map<std::string, std::string, std::less<>> options;
   for (std::size_t i = first; i < args.size(); ++i) {
-    const OptionSpec* entry = nullptr;
-    for (const OptionSpec& candidate : specs) {
+    const OptionEntry* entry = nullptr;
+    for (const OptionEntry& candidate : entries) {
       if (candidate.word == args[i]) entry = &candidate;
     }
     if (entry == nullptr) {
       std::string words;
-      for (const OptionSpec& candidate : specs) {
+      for (const OptionEntry& candidate : entries) {
         if (!words.empty()) words += ", ";
         words += candidate.word;
       }

@@ -20,7 +20,7 @@ int64_t Int64Arg(std::string_view text, std::string_view what);
 std::size_t Choice(std::string_view text, std::initializer_list<std::string_view> choices);
 
 // A trailing option: a word alone (locked) or a word and its value (name NAME).
-struct OptionSpec {
+struct OptionEntry {
   std::string_view word;
   bool takesValue = true;
 };
@@ -28,7 +28,7 @@ struct OptionSpec {
 // option twice or one without its value fails.
 std::map<std::string, std::string, std::less<>> Options(const std::vector<std::string>& args,
                                                         std::size_t first,
-                                                        std::initializer_list<OptionSpec> specs);
+                                                        std::initializer_list<OptionEntry> entries);
 
 // The component type of an add command's TYPE.
 struct ComponentKind {

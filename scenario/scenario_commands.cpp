@@ -7,10 +7,10 @@ namespace trevlin::scenario {
 
 namespace {
 
-std::vector<CommandSpec> AllCommands() {
-  std::vector<CommandSpec> all;
-  for (std::span<const CommandSpec> group :
-       {ProjectCommandSpecs(), EditorCommandSpecs(), UserCommandSpecs(), ExpectCommandSpecs()}) {
+std::vector<CommandEntry> AllCommands() {
+  std::vector<CommandEntry> all;
+  for (std::span<const CommandEntry> group : {ProjectCommandEntries(), EditorCommandEntries(),
+                                              UserCommandEntries(), ExpectCommandEntries()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;
@@ -20,7 +20,7 @@ std::size_t WordCount(std::string_view name) {
   return name.find(' ') == std::string_view::npos ? 1 : 2;
 }
 
-std::string Usage(const CommandSpec& entry) {
+std::string Usage(const CommandEntry& entry) {
   std::string usage(entry.name);
   if (!entry.arguments.empty()) usage += " " + std::string(entry.arguments);
   return usage;
@@ -28,13 +28,13 @@ std::string Usage(const CommandSpec& entry) {
 
 }  // namespace
 
-std::span<const CommandSpec> ScenarioCommands() {
-  static const std::vector<CommandSpec> commands = AllCommands();
+std::span<const CommandEntry> ScenarioCommands() {
+  static const std::vector<CommandEntry> commands = AllCommands();
   return commands;
 }
 
-const CommandSpec* FindCommand(const ScenarioCommand& command) {
-  for (const CommandSpec& entry : ScenarioCommands()) {
+const CommandEntry* FindCommand(const ScenarioCommand& command) {
+  for (const CommandEntry& entry : ScenarioCommands()) {
     const std::string_view name = entry.name;
     if (WordCount(name) == 1) {
       if (name == command.name) return &entry;
@@ -49,7 +49,7 @@ const CommandSpec* FindCommand(const ScenarioCommand& command) {
   return nullptr;
 }
 
-ScenarioCommand Bind(const CommandSpec& entry, const ScenarioCommand& command) {
+ScenarioCommand Bind(const CommandEntry& entry, const ScenarioCommand& command) {
   ScenarioCommand bound = command;
   bound.name = std::string(entry.name);
   bound.args.erase(bound.args.begin(),

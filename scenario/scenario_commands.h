@@ -18,7 +18,7 @@ using CommandRun = void (*)(ScenarioContext& context, const ScenarioCommand& com
 
 enum class TextArg { kNone, kRequired, kOptional };
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;       // one word, or two for expect and print: "expect tree"
   std::string_view arguments;  // as docs/scenarios.md writes them
   std::size_t minArgs = 0;
@@ -30,19 +30,19 @@ struct CommandSpec {
 inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 
 // Every command, in the order of docs/scenarios.md.
-std::span<const CommandSpec> ScenarioCommands();
+std::span<const CommandEntry> ScenarioCommands();
 
 // The entry of a command by its words; nullptr for an unknown command.
-const CommandSpec* FindCommand(const ScenarioCommand& command);
+const CommandEntry* FindCommand(const ScenarioCommand& command);
 
 // The command with its words in name and the rest in args; fails with the usage when the count
 // of arguments or the text does not fit the entry.
-ScenarioCommand Bind(const CommandSpec& entry, const ScenarioCommand& command);
+ScenarioCommand Bind(const CommandEntry& entry, const ScenarioCommand& command);
 
 // The groups of commands, one file each.
-std::span<const CommandSpec> ProjectCommandSpecs();
-std::span<const CommandSpec> EditorCommandSpecs();
-std::span<const CommandSpec> UserCommandSpecs();
-std::span<const CommandSpec> ExpectCommandSpecs();
+std::span<const CommandEntry> ProjectCommandEntries();
+std::span<const CommandEntry> EditorCommandEntries();
+std::span<const CommandEntry> UserCommandEntries();
+std::span<const CommandEntry> ExpectCommandEntries();
 
 }  // namespace trevlin::scenario

@@ -91,22 +91,22 @@ void CloseWindow(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"focus", "code|tool|other", 1, 1, TextArg::kNone, Focus},
-    CommandSpec{"wait", "MS", 1, 1, TextArg::kNone, Wait},
-    CommandSpec{"fail",
-                "OBJECT.MEMBER NUMBER [once|always|COUNT] [\"DESCRIPTION\"] [source \"SOURCE\"]", 2,
-                6, TextArg::kNone, ArmFault},
-    CommandSpec{"clear-faults", "", 0, 0, TextArg::kNone, ClearFaults},
-    CommandSpec{"start", "", 0, 0, TextArg::kNone, Start},
-    CommandSpec{"connect", "", 0, 0, TextArg::kNone, Connect},
-    CommandSpec{"disconnect", "", 0, 0, TextArg::kNone, Disconnect},
-    CommandSpec{"menu", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Menu},
-    CommandSpec{"close-window", "", 0, 0, TextArg::kNone, CloseWindow},
+    CommandEntry{"focus", "code|tool|other", 1, 1, TextArg::kNone, Focus},
+    CommandEntry{"wait", "MS", 1, 1, TextArg::kNone, Wait},
+    CommandEntry{"fail",
+                 "OBJECT.MEMBER NUMBER [once|always|COUNT] [\"DESCRIPTION\"] [source \"SOURCE\"]",
+                 2, 6, TextArg::kNone, ArmFault},
+    CommandEntry{"clear-faults", "", 0, 0, TextArg::kNone, ClearFaults},
+    CommandEntry{"start", "", 0, 0, TextArg::kNone, Start},
+    CommandEntry{"connect", "", 0, 0, TextArg::kNone, Connect},
+    CommandEntry{"disconnect", "", 0, 0, TextArg::kNone, Disconnect},
+    CommandEntry{"menu", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Menu},
+    CommandEntry{"close-window", "", 0, 0, TextArg::kNone, CloseWindow},
 };
 
 }  // namespace
 
-std::span<const CommandSpec> EditorCommandSpecs() {
+std::span<const CommandEntry> EditorCommandEntries() {
   return kCommands;
 }
 

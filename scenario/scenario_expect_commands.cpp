@@ -312,35 +312,35 @@ void PrintState(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree},
-    CommandSpec{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected},
-    CommandSpec{"expect image", "KEY IMAGE", 2, 2, TextArg::kNone, Image},
-    CommandSpec{"expect box", "\"TEXT\" [title \"TITLE\"] [style N]", 0, 5, TextArg::kOptional,
-                Box},
-    CommandSpec{"expect no-box", "", 0, 0, TextArg::kNone, NoBox},
-    CommandSpec{"expect command", "\"COMMAND: TARGET\"", 1, 1, TextArg::kNone, EditorCommand},
-    CommandSpec{"expect no-command", "", 0, 0, TextArg::kNone, NoEditorCommand},
-    CommandSpec{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
-    CommandSpec{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File},
-    CommandSpec{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile},
-    CommandSpec{"expect window", "visible|hidden", 1, 1, TextArg::kNone, Window},
-    CommandSpec{"expect caret", "PROJECT COMPONENT LINE COLUMN", 4, 4, TextArg::kNone, Caret},
-    CommandSpec{"expect active-project", "NAME|none", 1, 1, TextArg::kNone, ActiveProject},
-    CommandSpec{"expect toolbar", "BUTTONKEY enabled|disabled", 2, 2, TextArg::kNone,
-                ToolbarButton},
-    CommandSpec{"expect popup", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden", 2,
-                kAnyCount, TextArg::kNone, PopupItem},
-    CommandSpec{"expect menu", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent", 2,
-                kAnyCount, TextArg::kNone, MenuItem},
-    CommandSpec{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
-    CommandSpec{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
-    CommandSpec{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode},
-    CommandSpec{"print state", "", 0, 0, TextArg::kNone, PrintState},
+    CommandEntry{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree},
+    CommandEntry{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected},
+    CommandEntry{"expect image", "KEY IMAGE", 2, 2, TextArg::kNone, Image},
+    CommandEntry{"expect box", "\"TEXT\" [title \"TITLE\"] [style N]", 0, 5, TextArg::kOptional,
+                 Box},
+    CommandEntry{"expect no-box", "", 0, 0, TextArg::kNone, NoBox},
+    CommandEntry{"expect command", "\"COMMAND: TARGET\"", 1, 1, TextArg::kNone, EditorCommand},
+    CommandEntry{"expect no-command", "", 0, 0, TextArg::kNone, NoEditorCommand},
+    CommandEntry{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
+    CommandEntry{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File},
+    CommandEntry{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile},
+    CommandEntry{"expect window", "visible|hidden", 1, 1, TextArg::kNone, Window},
+    CommandEntry{"expect caret", "PROJECT COMPONENT LINE COLUMN", 4, 4, TextArg::kNone, Caret},
+    CommandEntry{"expect active-project", "NAME|none", 1, 1, TextArg::kNone, ActiveProject},
+    CommandEntry{"expect toolbar", "BUTTONKEY enabled|disabled", 2, 2, TextArg::kNone,
+                 ToolbarButton},
+    CommandEntry{"expect popup", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden", 2,
+                 kAnyCount, TextArg::kNone, PopupItem},
+    CommandEntry{"expect menu", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent", 2,
+                 kAnyCount, TextArg::kNone, MenuItem},
+    CommandEntry{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
+    CommandEntry{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
+    CommandEntry{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode},
+    CommandEntry{"print state", "", 0, 0, TextArg::kNone, PrintState},
 };
 
 }  // namespace
 
-std::span<const CommandSpec> ExpectCommandSpecs() {
+std::span<const CommandEntry> ExpectCommandEntries() {
   return kCommands;
 }
 

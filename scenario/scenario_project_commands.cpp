@@ -112,29 +112,29 @@ void Selection(Context& c, const Command& command) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"open",
-                "DIR|DOCUMENT [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
-                1, 11, TextArg::kNone, Open},
-    CommandSpec{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
-                NewProject},
-    CommandSpec{"close", "PROJECT", 1, 1, TextArg::kNone, Close},
-    CommandSpec{"activate", "PROJECT", 1, 1, TextArg::kNone, Activate},
-    CommandSpec{"rename-project", "PROJECT NEW", 2, 2, TextArg::kNone, RenameProject},
-    CommandSpec{"set-file", "PROJECT PATH", 2, 2, TextArg::kNone, SetFile},
-    CommandSpec{"add", "PROJECT TYPE NAME", 3, 3, TextArg::kNone, Add},
-    CommandSpec{"import", "PROJECT FILE", 2, 2, TextArg::kNone, Import},
-    CommandSpec{"remove", "PROJECT COMPONENT", 2, 2, TextArg::kNone, Remove},
-    CommandSpec{"rename", "PROJECT COMPONENT NEW", 3, 3, TextArg::kNone, Rename},
-    CommandSpec{"code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
-    CommandSpec{"insert", "PROJECT COMPONENT LINE <<END", 3, 3, TextArg::kRequired, Insert},
-    CommandSpec{"delete", "PROJECT COMPONENT LINE COUNT", 4, 4, TextArg::kNone, Delete},
-    CommandSpec{"caret", "PROJECT COMPONENT LINE [COLUMN]", 3, 4, TextArg::kNone, Caret},
-    CommandSpec{"selection", "PROJECT COMPONENT L1 C1 L2 C2", 6, 6, TextArg::kNone, Selection},
+    CommandEntry{"open",
+                 "DIR|DOCUMENT [name NAME] [file PATH] [host HOST] [codepage N] [locked] [lenient]",
+                 1, 11, TextArg::kNone, Open},
+    CommandEntry{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
+                 NewProject},
+    CommandEntry{"close", "PROJECT", 1, 1, TextArg::kNone, Close},
+    CommandEntry{"activate", "PROJECT", 1, 1, TextArg::kNone, Activate},
+    CommandEntry{"rename-project", "PROJECT NEW", 2, 2, TextArg::kNone, RenameProject},
+    CommandEntry{"set-file", "PROJECT PATH", 2, 2, TextArg::kNone, SetFile},
+    CommandEntry{"add", "PROJECT TYPE NAME", 3, 3, TextArg::kNone, Add},
+    CommandEntry{"import", "PROJECT FILE", 2, 2, TextArg::kNone, Import},
+    CommandEntry{"remove", "PROJECT COMPONENT", 2, 2, TextArg::kNone, Remove},
+    CommandEntry{"rename", "PROJECT COMPONENT NEW", 3, 3, TextArg::kNone, Rename},
+    CommandEntry{"code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
+    CommandEntry{"insert", "PROJECT COMPONENT LINE <<END", 3, 3, TextArg::kRequired, Insert},
+    CommandEntry{"delete", "PROJECT COMPONENT LINE COUNT", 4, 4, TextArg::kNone, Delete},
+    CommandEntry{"caret", "PROJECT COMPONENT LINE [COLUMN]", 3, 4, TextArg::kNone, Caret},
+    CommandEntry{"selection", "PROJECT COMPONENT L1 C1 L2 C2", 6, 6, TextArg::kNone, Selection},
 };
 
 }  // namespace
 
-std::span<const CommandSpec> ProjectCommandSpecs() {
+std::span<const CommandEntry> ProjectCommandEntries() {
   return kCommands;
 }
 

@@ -23,7 +23,7 @@ std::string Describe(const Error& error, ErrorWording wording = ErrorWording::kN
 std::string UnknownCommand(const ScenarioCommand& command) {
   std::string words;
   std::vector<std::string> names;
-  for (const CommandSpec& entry : ScenarioCommands()) {
+  for (const CommandEntry& entry : ScenarioCommands()) {
     const std::string_view name = entry.name;
     const std::size_t blank = name.find(' ');
     names.emplace_back(name.substr(0, blank));
@@ -100,7 +100,7 @@ std::optional<ScenarioFailure> ScenarioSession::Observe(int32_t line) {
 }
 
 std::optional<ScenarioFailure> ScenarioSession::Execute(const ScenarioCommand& command) {
-  const CommandSpec* entry = FindCommand(command);
+  const CommandEntry* entry = FindCommand(command);
   if (entry == nullptr) return ScenarioFailure{command.line, UnknownCommand(command), {}};
   const std::string words(entry->name);
   try {

@@ -73,24 +73,24 @@ void ChooseCancel(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"click", "KEY", 1, 1, TextArg::kNone, Click},
-    CommandSpec{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick},
-    CommandSpec{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick},
-    CommandSpec{"key",
-                "[KEY] Enter|Escape|Space|PageUp|PageDown|End|Home|Left|Up|Right|Down|Delete|F2", 1,
-                2, TextArg::kNone, Key},
-    CommandSpec{"expand", "KEY", 1, 1, TextArg::kNone, Expand},
-    CommandSpec{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse},
-    CommandSpec{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup},
-    CommandSpec{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar},
-    CommandSpec{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer},
-    CommandSpec{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose},
-    CommandSpec{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel},
+    CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click},
+    CommandEntry{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick},
+    CommandEntry{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick},
+    CommandEntry{"key",
+                 "[KEY] Enter|Escape|Space|PageUp|PageDown|End|Home|Left|Up|Right|Down|Delete|F2",
+                 1, 2, TextArg::kNone, Key},
+    CommandEntry{"expand", "KEY", 1, 1, TextArg::kNone, Expand},
+    CommandEntry{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse},
+    CommandEntry{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup},
+    CommandEntry{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar},
+    CommandEntry{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer},
+    CommandEntry{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose},
+    CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel},
 };
 
 }  // namespace
 
-std::span<const CommandSpec> UserCommandSpecs() {
+std::span<const CommandEntry> UserCommandEntries() {
   return kCommands;
 }
 

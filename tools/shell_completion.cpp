@@ -83,7 +83,7 @@ std::string Quoted(std::string_view text) {
 std::vector<std::string> CommandWords(const std::optional<std::string>& first) {
   std::vector<std::string> names;
   if (!first) names.assign(kShellWords.begin(), kShellWords.end());
-  for (const scenario::CommandSpec& entry : scenario::ScenarioCommands()) {
+  for (const scenario::CommandEntry& entry : scenario::ScenarioCommands()) {
     const std::string_view name = entry.name;
     const std::size_t blank = name.find(' ');
     std::string word;
@@ -103,7 +103,7 @@ bool HasSecondWord(const std::string& first) {
   return !CommandWords(first).empty();
 }
 
-const scenario::CommandSpec* FindSpec(const std::vector<std::string>& words) {
+const scenario::CommandEntry* FindEntry(const std::vector<std::string>& words) {
   scenario::ScenarioCommand command;
   command.name = words.front();
   command.args.assign(words.begin() + 1, words.end());
@@ -112,7 +112,7 @@ const scenario::CommandSpec* FindSpec(const std::vector<std::string>& words) {
 
 // The words of an argument's description: "Enter|Escape|..." gives its choices; "[name NAME]"
 // gives "name"; the names in capitals say what the argument is.
-std::vector<std::string> SpecTokens(std::string_view arguments) {
+std::vector<std::string> ArgumentTokens(std::string_view arguments) {
   std::vector<std::string> tokens;
   std::string token;
   for (const char c : std::string(arguments) + " ") {
@@ -241,10 +241,10 @@ std::vector<std::string> Captions(const CompletionSources& sources,
   return captions;
 }
 
-std::vector<std::string> ArgumentNames(const scenario::CommandSpec& entry,
+std::vector<std::string> ArgumentNames(const scenario::CommandEntry& entry,
                                        const std::vector<std::string>& args,
                                        const CompletionSources& sources, const std::string& typed) {
-  const std::vector<std::string> tokens = SpecTokens(entry.arguments);
+  const std::vector<std::string> tokens = ArgumentTokens(entry.arguments);
   const std::string_view name = entry.name;
   std::vector<std::string> names;
   const auto add = [&names](std::vector<std::string> more) {
@@ -305,7 +305,7 @@ Completion CompleteShellLine(std::string_view lineBeforeCursor, const Completion
     } else if (command.size() == 1 && HasSecondWord(command.front())) {
       names = CommandWords(command.front());
     } else if (words.done.front() != "help") {
-      if (const scenario::CommandSpec* entry = FindSpec(command)) {
+      if (const scenario::CommandEntry* entry = FindEntry(command)) {
         const std::size_t taken =
             std::string_view(entry->name).find(' ') == std::string::npos ? 1 : 2;
         const std::vector<std::string> args(command.begin() + static_cast<std::ptrdiff_t>(taken),

@@ -11,14 +11,14 @@ namespace {
 
 struct Group {
   std::string_view title;
-  std::span<const scenario::CommandSpec> (*specs)();
+  std::span<const scenario::CommandEntry> (*entries)();
 };
 
 constexpr std::array kGroups{
-    Group{"Projects, components and code", scenario::ProjectCommandSpecs},
-    Group{"The editor, time and faults", scenario::EditorCommandSpecs},
-    Group{"The user at the tool window, boxes and dialogs", scenario::UserCommandSpecs},
-    Group{"Expectations and printing", scenario::ExpectCommandSpecs},
+    Group{"Projects, components and code", scenario::ProjectCommandEntries},
+    Group{"The editor, time and faults", scenario::EditorCommandEntries},
+    Group{"The user at the tool window, boxes and dialogs", scenario::UserCommandEntries},
+    Group{"Expectations and printing", scenario::ExpectCommandEntries},
 };
 
 struct Builtin {
@@ -216,7 +216,7 @@ std::string OneCommand(std::string_view word) {
   for (const Builtin& builtin : kBuiltins) {
     if (builtin.name == word) usage = Usage(builtin.name, builtin.arguments);
   }
-  for (const scenario::CommandSpec& entry : scenario::ScenarioCommands()) {
+  for (const scenario::CommandEntry& entry : scenario::ScenarioCommands()) {
     if (entry.name == word) usage = Usage(entry.name, entry.arguments);
   }
   const CommandHelp* help = HelpOf(word);
@@ -243,7 +243,7 @@ std::string ShellHelp(std::string_view word) {
   if (!section.empty()) text += "The shell\n" + section;
   for (const Group& group : kGroups) {
     section.clear();
-    for (const scenario::CommandSpec& entry : group.specs()) {
+    for (const scenario::CommandEntry& entry : group.entries()) {
       if (Matches(entry.name, word)) section += "  " + Usage(entry.name, entry.arguments) + "\n";
     }
     if (!section.empty())

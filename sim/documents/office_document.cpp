@@ -1,5 +1,5 @@
 // Finding the VBA project inside an Office document: the package's vbaProject.bin part (found by
-// its content type, ECMA-376 Part 2) or the compound file's project storage.
+// its content type, the Open Packaging Conventions) or the compound file's project storage.
 #include "sim/documents/office_document.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The zip format's end record, central directory and local headers (the .ZIP File Format
-// Specification, which ECMA-376 Part 2 annex C takes), inflating through zlib's raw inflate.
+// The zip format's end record, central directory and local headers (PKWARE's APPNOTE, which the
+// Open Packaging Conventions of ECMA-376 take), inflating through zlib's raw inflate.
 #include "sim/documents/zip_package.h"
 
 #include <zlib.h>

@@ -1,5 +1,5 @@
-// The parts of a zip package (the container of the Open XML documents, ECMA-376 Part 2), read
-// from its central directory and inflated with zlib.
+// The parts of a zip package (the container of the Open XML documents, ECMA-376's Open Packaging
+// Conventions), read from its central directory and inflated with zlib.
 #pragma once
 
 #include <cstddef>

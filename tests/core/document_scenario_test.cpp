@@ -44,8 +44,8 @@ class DocumentScenario : public ::testing::Test {
   fs::path dir_;
 };
 
-test::ProjectSpec Ledger() {
-  test::ProjectSpec project;
+test::ProjectContents Ledger() {
+  test::ProjectContents project;
   project.name = "Ledger";
   project.modules = {
       test::Module("ThisWorkbook", 100,

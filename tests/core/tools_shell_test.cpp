@@ -225,7 +225,7 @@ TEST_F(ShellTest, HelpAndHistory) {
 
 // Every command has its help, and its example is a line of that command as the table takes it.
 TEST_F(ShellTest, EveryCommandsExampleRunsThatCommand) {
-  for (const scenario::CommandSpec& entry : scenario::ScenarioCommands()) {
+  for (const scenario::CommandEntry& entry : scenario::ScenarioCommands()) {
     const std::string help = tools::ShellHelp(entry.name);
     EXPECT_THAT(help, HasSubstr("\n  example: ")) << entry.name;
   }
@@ -235,7 +235,7 @@ TEST_F(ShellTest, EveryCommandsExampleRunsThatCommand) {
     const scenario::ParsedScenario parsed = scenario::ParseScenario(example);
     ASSERT_TRUE(parsed.errors.empty()) << help.example;
     ASSERT_EQ(parsed.commands.size(), 1u) << help.example;
-    const scenario::CommandSpec* entry = scenario::FindCommand(parsed.commands.front());
+    const scenario::CommandEntry* entry = scenario::FindCommand(parsed.commands.front());
     if (entry == nullptr) {
       EXPECT_EQ(parsed.commands.front().name, help.name) << "a command of the shell's own";
       continue;

@@ -15,8 +15,8 @@ using ::testing::HasSubstr;
 
 using TreeDocumentTest = ProgramTest;
 
-test::ProjectSpec Shop() {
-  test::ProjectSpec project;
+test::ProjectContents Shop() {
+  test::ProjectContents project;
   project.name = "Shop";
   project.modules = {
       test::Module("ThisDocument", 100,
@@ -38,7 +38,7 @@ TEST_F(TreeDocumentTest, ShowsTheProjectOfEachDocumentAndNamesTheOnesThatCannotB
   const std::string ppt =
       Write("Deck.ppt", test::CompoundFileBytes({{"PowerPoint Document", "p"}}));
   const std::string locked = [&] {
-    test::ProjectSpec project = Shop();
+    test::ProjectContents project = Shop();
     project.name = "Vault";
     project.locked = true;
     return Write("Vault.xlsm", test::OpenXmlDocument(project));
@@ -65,7 +65,7 @@ TEST_F(TreeDocumentTest, ShowsTheProjectOfEachDocumentAndNamesTheOnesThatCannotB
 }
 
 TEST_F(TreeDocumentTest, AModuleThatCannotBeReadIsReportedWithTheDocument) {
-  test::ProjectSpec project = Shop();
+  test::ProjectContents project = Shop();
   project.modules[1].write_stream = false;
   const std::string docm = Write("Shop.docm", test::OpenXmlDocument(project, "word"));
   EXPECT_EQ(Run({"tree", docm}), tools::kExitFailed);

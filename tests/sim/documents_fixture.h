@@ -7,8 +7,8 @@
 
 namespace trevlin::sim {
 
-inline test::ProjectSpec BudgetProject() {
-  test::ProjectSpec project;
+inline test::ProjectContents BudgetProject() {
+  test::ProjectContents project;
   project.name = "BudgetTool";
   project.modules = {
       test::Module(

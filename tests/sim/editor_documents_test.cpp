@@ -18,10 +18,10 @@ using DocumentsTest = EditorTest;
 
 TEST_F(DocumentsTest, ADocumentOpensAsAProjectOfItsHost) {
   TempFolder folder;
-  test::ProjectSpec spec = BudgetProject();
-  spec.modules[1].write_stream = false;
+  test::ProjectContents contents = BudgetProject();
+  contents.modules[1].write_stream = false;
   const OpenedProject opened =
-      editor.OpenDocument(folder.Write("Letters.docm", test::OpenXmlDocument(spec, "word")));
+      editor.OpenDocument(folder.Write("Letters.docm", test::OpenXmlDocument(contents, "word")));
   const Ref<host::VBProject> project = opened.project;
   EXPECT_EQ(project->Name(), "BudgetTool");
   EXPECT_EQ(project->FileName(), PathToUtf8(std::filesystem::absolute(folder / "Letters.docm")));
@@ -42,10 +42,10 @@ TEST_F(DocumentsTest, ADocumentOpensAsAProjectOfItsHost) {
 
 TEST_F(DocumentsTest, ALockedProjectIsLockedAndABrokenDocumentOpensNothing) {
   TempFolder folder;
-  test::ProjectSpec spec = BudgetProject();
-  spec.locked = true;
+  test::ProjectContents contents = BudgetProject();
+  contents.locked = true;
   const OpenedProject locked =
-      editor.OpenDocument(folder.Write("Vault.xls", test::BinaryDocument(spec)));
+      editor.OpenDocument(folder.Write("Vault.xls", test::BinaryDocument(contents)));
   EXPECT_EQ(locked.project->Protection(), 1);
   EXPECT_EQ(RaisedNumber([&] { locked.project->VBComponents(); }), 50289);
 

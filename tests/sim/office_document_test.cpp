@@ -40,7 +40,7 @@ TEST(OfficeDocumentTest, ReadsTheProjectOfEveryKindOfDocument) {
     std::string bytes;
     const char* host;
   };
-  const test::ProjectSpec project = BudgetProject();
+  const test::ProjectContents project = BudgetProject();
   const Case cases[] = {
       {"Budget.xlsm", test::OpenXmlDocument(project, "xl"), "Excel"},
       {"Tools.XLAM", test::OpenXmlDocument(project, "xl"), "Excel"},
@@ -103,10 +103,10 @@ TEST(OfficeDocumentTest, DecodesTheProjectsCodePage) {
   TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code_page);
-    test::ProjectSpec project;
+    test::ProjectContents project;
     project.code_page = c.code_page;
     project.name = "P" + c.bytes;
-    test::ModuleSpec module =
+    test::ModuleContents module =
         test::Module(std::string("Mod") + c.text, 1,
                      "Attribute VB_Name = \"Mod" + c.bytes + "\"\r\n' " + c.bytes + "\r\n");
     module.code_page_name = "Mod" + c.bytes;
@@ -122,11 +122,11 @@ TEST(OfficeDocumentTest, DecodesTheProjectsCodePage) {
 }
 
 TEST(OfficeDocumentTest, TheUnicodeNameWinsOverTheCodePageName) {
-  test::ProjectSpec project;
-  test::ModuleSpec both =
+  test::ProjectContents project;
+  test::ModuleContents both =
       test::Module("Version", 1, test::ModuleSource("version", "", "Sub A()\r\nEnd Sub\r\n"));
   both.code_page_name = "version";
-  test::ModuleSpec only_mbcs = test::Module("Übrig", 1, test::ModuleSource("Übrig", "", ""));
+  test::ModuleContents only_mbcs = test::Module("Übrig", 1, test::ModuleSource("Übrig", "", ""));
   only_mbcs.unicode_name = false;
   project.modules = {both, only_mbcs};
   TempFolder folder;
@@ -136,7 +136,7 @@ TEST(OfficeDocumentTest, TheUnicodeNameWinsOverTheCodePageName) {
 }
 
 TEST(OfficeDocumentTest, ReadsWhetherTheProjectIsLockedAndSigned) {
-  test::ProjectSpec project = BudgetProject();
+  test::ProjectContents project = BudgetProject();
   project.locked = true;
   std::vector<test::StoredStream> streams = test::ProjectStreams(project, "_VBA_PROJECT_CUR");
   streams.push_back(
@@ -158,7 +158,7 @@ TEST(OfficeDocumentTest, ReadsWhetherTheProjectIsLockedAndSigned) {
 }
 
 TEST(OfficeDocumentTest, AModuleThatCannotBeReadIsAProblemAndTheOthersAreRead) {
-  test::ProjectSpec project = BudgetProject();
+  test::ProjectContents project = BudgetProject();
   project.modules[1].write_stream = false;
   project.modules[2].cache_size = 5000;
   project.modules[2].stream = std::string(100, 'x');

@@ -1,4 +1,4 @@
-// MS-OVBA's compression: the specification's own examples, round trips through the fixtures'
+// MS-OVBA's compression: its published worked examples, round trips through the fixtures'
 // compressor, and broken containers.
 #include "sim/documents/vba_compression.h"
 
@@ -20,7 +20,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 // [MS-OVBA] 3.2.1 and 3.2.2: the published containers decompress to the published text.
-TEST(VbaCompressionTest, DecompressesTheSpecificationsExamples) {
+TEST(VbaCompressionTest, DecompressesThePublishedExamples) {
   EXPECT_EQ(DecompressContainer(Bytes({0x01, 0x19, 0xB0, 0x00, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66,
                                        0x67, 0x68, 0x00, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F,
                                        0x70, 0x00, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x2E}),
