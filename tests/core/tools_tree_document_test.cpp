@@ -71,7 +71,8 @@ TEST_F(TreeDocumentTest, AModuleThatCannotBeReadIsReportedWithTheDocument) {
   EXPECT_EQ(Run({"tree", docm}), tools::kExitFailed);
   EXPECT_THAT(out.str(), HasSubstr("ThisDocument"));
   EXPECT_EQ(err.str(), "trevlin tree: " + docm +
-                           ": module Orders: its stream Orders is not in the VBA storage\n");
+                           ": module Orders: its stream Orders is not in the VBA storage\n" +
+                           TreeSummary("1 project", "1 component", "1 file"));
 }
 
 }  // namespace

@@ -391,8 +391,8 @@ TEST_F(SetupTest, AnOpenOfficeStopsSetupAndUninstallAndChangesNothing) {
     EXPECT_EQ(uninstall.last, kSetupInUse) << "it started another process";
     // Silent, each says why on its standard error, naming the DLL.
     const std::string held = Utf8FromUtf16(Dll(width));
-    for (const auto& [exit, what] : {std::pair{&setup, "was not installed"},
-                                     std::pair{&uninstall, "was not uninstalled"}}) {
+    for (const auto& [exit, what] :
+         {std::pair{&setup, "was not installed"}, std::pair{&uninstall, "was not uninstalled"}}) {
       EXPECT_NE(exit->errors.find(what), std::string::npos) << exit->errors;
       EXPECT_NE(exit->errors.find(held + " is in use"), std::string::npos) << exit->errors;
     }
@@ -433,9 +433,9 @@ TEST_F(SetupTest, UninstallingAgainIsHarmlessAndKeepsOthersFiles) {
 
 TEST_F(SetupTest, ThePortableCommandsRegisterAndUnregisterFromTheirFolder) {
   const std::wstring folder = Kit(L"portable");
-  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"install.cmd", "uninstall.cmd", "README.txt",
-                                                    "LICENSE.txt", "Trevlin32.dll",
-                                                    "Trevlin64.dll"}));
+  EXPECT_EQ(FilesIn(folder),
+            (std::set<std::string>{"install.cmd", "uninstall.cmd", "README.txt", "LICENSE.txt",
+                                   "Trevlin32.dll", "Trevlin64.dll"}));
   // Called as a script calls it, it ends by itself, with no key to wait for.
   const TreeExit scripted = RunTree(L"cmd.exe /c " + Quoted(folder + L"\\install.cmd"), true);
   ASSERT_EQ(scripted.first, 0u) << scripted.errors;
