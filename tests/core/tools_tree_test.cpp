@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text.h"
 #include "tests/core/tools_fixture.h"
 
 namespace trevlin::testing {
@@ -453,8 +454,8 @@ TEST_F(TreeCommandTest, UsageErrorsSayWhatIsWrongOnOneLine) {
 }
 
 // The tree's commands of README.md as a shell would run them from the top of the sources: words
-// split at blanks, 'quoted' words whole, a folder's /* expanded, and what follows a | or a # not
-// trevlin's.
+// split at blanks, 'quoted' words whole, a * in a word's last part expanded, and what follows a |
+// or a # not trevlin's.
 std::vector<std::vector<std::string>> ReadmeTreeCommands() {
   std::ifstream in(SourceDir() / "README.md");
   std::vector<std::vector<std::string>> commands;
@@ -469,14 +470,17 @@ std::vector<std::vector<std::string>> ReadmeTreeCommands() {
       if (word.size() > 1 && word.front() == '\'' && word.back() == '\'') {
         word = word.substr(1, word.size() - 2);
       }
-      if (!word.ends_with("/*")) {
+      const size_t slash = word.rfind('/');
+      if (slash == std::string::npos || word.find('*', slash) == std::string::npos) {
         words.push_back(word);
         continue;
       }
       std::vector<std::string> names;
-      for (const auto& entry :
-           std::filesystem::directory_iterator(word.substr(0, word.size() - 2))) {
-        names.push_back(entry.path().generic_string());
+      const std::string pattern = word.substr(slash + 1);
+      for (const auto& entry : std::filesystem::directory_iterator(word.substr(0, slash))) {
+        if (Like(entry.path().filename().string(), pattern)) {
+          names.push_back(entry.path().generic_string());
+        }
       }
       std::sort(names.begin(), names.end());
       words.insert(words.end(), names.begin(), names.end());
