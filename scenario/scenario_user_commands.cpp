@@ -16,33 +16,54 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 std::string Node(Context& c, const std::string& reference) {
-  return ResolveNodeReference(c.toolWindow, reference);
+  return c.assistUser ? RevealNodeReference(c.toolWindow, reference)
+                      : ResolveNodeReference(c.toolWindow, reference);
+}
+
+// A person's click in the tool window makes it the focused window first; a script says focus
+// tool where it means it.
+void Focus(Context& c) {
+  if (c.assistUser && c.toolWindow.Visible()) c.editor.FocusToolWindow();
 }
 
 void Click(Context& c, const Command& command) {
-  c.toolWindow.Click(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Click(key);
 }
 
 void RightClick(Context& c, const Command& command) {
-  c.toolWindow.RightClick(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.RightClick(key);
 }
 
 void DoubleClick(Context& c, const Command& command) {
-  c.toolWindow.DoubleClick(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.DoubleClick(key);
 }
 
 void Expand(Context& c, const Command& command) {
-  c.toolWindow.Expand(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Expand(key);
 }
 
 void Collapse(Context& c, const Command& command) {
-  c.toolWindow.Collapse(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Collapse(key);
 }
 
 // key [NODE] KEYNAME: with a node, a click on it first; then the key goes down and up.
 void Key(Context& c, const Command& command) {
   const int32_t keyCode = KeyCodeArg(command.args.back());
-  if (command.args.size() == 2) c.toolWindow.Click(Node(c, command.args[0]));
+  if (command.args.size() == 2) {
+    const std::string key = Node(c, command.args[0]);
+    Focus(c);
+    c.toolWindow.Click(key);
+  }
   c.toolWindow.PressKey(keyCode);
 }
 
@@ -51,6 +72,7 @@ void Popup(Context& c, const Command& command) {
 }
 
 void Toolbar(Context& c, const Command& command) {
+  Focus(c);
   c.toolWindow.PressButton(command.args[0]);
 }
 

@@ -33,14 +33,17 @@ constexpr std::array kBuiltins{
 };
 
 constexpr std::array kHelp{
-    CommandHelp{"help", "lists the commands, or tells what one does with an example", "help caret"},
-    CommandHelp{"history", "lists the commands typed so far in this session, numbered", "history"},
-    CommandHelp{"quit", "leaves the shell; so do exit and the end of the input (Ctrl-D)", "quit"},
+    CommandHelp{"help", "lists the commands, or tells what one does with an example", "help caret",
+                Audience::kUser},
+    CommandHelp{"history", "lists the commands typed so far in this session, numbered", "history",
+                Audience::kUser},
+    CommandHelp{"quit", "leaves the shell; so do exit and the end of the input (Ctrl-D)", "quit",
+                Audience::kUser},
 
     CommandHelp{"open",
                 "opens a folder of component files as a project; the options override its "
                 "project.ini",
-                "open examples/word-letters"},
+                "open examples/word-letters", Audience::kUser},
     CommandHelp{"new-project", "opens an empty project, of Excel unless a host is given",
                 "new-project Scratch host Word"},
     CommandHelp{"close", "closes the project", "close BudgetTool"},
@@ -68,7 +71,7 @@ constexpr std::array kHelp{
     CommandHelp{"caret",
                 "clicks into the component's code: its code window comes to the front with the "
                 "caret at LINE (print code shows the numbers), column 1 unless given",
-                "caret BudgetTool modReport 8"},
+                "caret BudgetTool modReport 8", Audience::kUser},
     CommandHelp{"selection", "the same with a selection from L1, C1 to L2, C2",
                 "selection BudgetTool modReport 8 1 9 5"},
 
@@ -100,28 +103,29 @@ constexpr std::array kHelp{
     CommandHelp{"click",
                 "clicks the node: KEY is its key, text or name, Module.Procedure, or the number "
                 "the tree shows beside it",
-                "click modReport.AddExpense"},
+                "click modReport.AddExpense", Audience::kUser},
     CommandHelp{"right-click",
                 "right-clicks the node, which selects it; the add-in shows its context menu",
-                "right-click modReport"},
+                "right-click modReport", Audience::kUser},
     CommandHelp{"dblclick", "double-clicks the node: the add-in moves the editor to it",
-                "dblclick 5"},
+                "dblclick 5", Audience::kUser},
     CommandHelp{"key",
                 "presses a key in the tree, after a click on the node when one is named: the "
                 "arrows, Home, End and the Page keys move as in a tree view, Enter goes to the "
                 "node",
-                "key Down"},
-    CommandHelp{"expand", "clicks the node's expand mark", "expand Modules"},
-    CommandHelp{"collapse", "clicks the node's collapse mark", "collapse Modules"},
+                "key Down", Audience::kUser},
+    CommandHelp{"expand", "clicks the node's expand mark", "expand Modules", Audience::kUser},
+    CommandHelp{"collapse", "clicks the node's collapse mark", "collapse Modules", Audience::kUser},
     CommandHelp{"popup",
-                "picks an item of the open context menu (a submenu's caption, then its item's); "
-                "access keys and letter case may be left out",
-                "popup \"Export File\""},
-    CommandHelp{"toolbar", "clicks a button of the tool window's toolbar", "toolbar \"View Code\""},
+                "picks an item of the open context menu by its caption or a word of it (a "
+                "submenu's, then its item's); access keys and letter case may be left out",
+                "popup \"Export File\"", Audience::kUser},
+    CommandHelp{"toolbar", "clicks a button of the tool window's toolbar", "toolbar \"View Code\"",
+                Audience::kUser},
     CommandHelp{"answer",
                 "answers the next message box (in the shell a box with no answer queued is asked "
                 "at the prompt)",
-                "answer Yes"},
+                "answer Yes", Audience::kUser},
     CommandHelp{"choose", "chooses the files of the next file dialog", "choose modReport.bas"},
     CommandHelp{"choose-cancel", "cancels the next file dialog", "choose-cancel"},
 
@@ -162,11 +166,11 @@ constexpr std::array kHelp{
     CommandHelp{"print tree",
                 "shows the tree, each node numbered as click and the others take it; json: the "
                 "whole tree with every node's key",
-                "print tree"},
+                "print tree", Audience::kUser},
     CommandHelp{"print code",
                 "shows the component's lines with the numbers that caret takes, of the active "
                 "project unless one is named",
-                "print code modReport 1 12"},
+                "print code modReport 1 12", Audience::kUser},
     CommandHelp{"print state",
                 "shows the editor's whole state: projects, windows, command bars, add-ins, "
                 "commands and boxes",
@@ -232,31 +236,82 @@ std::span<const CommandHelp> ShellCommandHelp() {
 
 std::string ShellHelp(std::string_view word) {
   if (std::string one = OneCommand(word); !one.empty()) return one;
+  const bool scripting = word == "scripting";
+  const bool all = word.empty() || scripting;
   std::string text;
   std::string section;
-  for (const Builtin& builtin : kBuiltins) {
-    if (!Matches(builtin.name, word)) continue;
-    std::string line = "  " + Usage(builtin.name, builtin.arguments);
-    line.append(line.size() < 20 ? 20 - line.size() : 1, ' ');
-    section += line + std::string(HelpOf(builtin.name)->summary) + "\n";
-  }
-  if (!section.empty()) text += "The shell\n" + section;
-  for (const Group& group : kGroups) {
-    section.clear();
-    for (const scenario::CommandEntry& entry : group.entries()) {
-      if (Matches(entry.name, word)) section += "  " + Usage(entry.name, entry.arguments) + "\n";
+  // A command's usage, then what it does in a column of its own (on the next line after a long
+  // usage), in lines of at most 80 characters.
+  const auto listed = [](std::string_view name, std::string_view arguments) {
+    constexpr std::size_t kColumn = 32, kWidth = 80;
+    std::string lines = "  " + Usage(name, arguments);
+    std::string line;
+    if (lines.size() + 2 > kColumn) {
+      lines += "\n";
+    } else {
+      line = lines;
+      lines.clear();
     }
-    if (!section.empty())
-      text += (text.empty() ? "" : "\n") + std::string(group.title) + "\n" + section;
+    const std::string_view summary = HelpOf(name)->summary;
+    for (std::size_t start = 0; start < summary.size();) {
+      std::size_t end = summary.find(' ', start);
+      if (end == std::string_view::npos) end = summary.size();
+      const std::string_view next = summary.substr(start, end - start);
+      if (line.size() > kColumn && line.size() + 1 + next.size() > kWidth) {
+        lines += line + "\n";
+        line.clear();
+      }
+      if (line.size() < kColumn) {
+        line.append(kColumn - line.size(), ' ');
+      } else {
+        line += ' ';
+      }
+      line += next;
+      start = end + 1;
+    }
+    return lines + line + "\n";
+  };
+  if (!scripting) {
+    for (const Builtin& builtin : kBuiltins) {
+      if (Matches(builtin.name, word)) section += listed(builtin.name, builtin.arguments);
+    }
+    for (const scenario::CommandEntry& entry : scenario::ScenarioCommands()) {
+      const CommandHelp* help = HelpOf(entry.name);
+      const bool forUser = help != nullptr && help->audience == Audience::kUser;
+      if (forUser && Matches(entry.name, word)) section += listed(entry.name, entry.arguments);
+    }
+    if (!section.empty()) text += (word.empty() ? "Commands\n" : "") + section;
   }
   if (word.empty()) {
     text +=
-        "\nhelp COMMAND tells what a command does, with an example. KEY names a node by its\n"
-        "text, its name without the kind (ReportTitle), Module.Procedure, or the number beside it\n"
-        "in the tree; a node's key in double quotes works too. Tab completes commands, nodes,\n"
-        "captions and files. A text (<<END) follows on the lines after the command, up to a line\n"
-        "END. A box or file dialog that comes up with no answer queued is asked at the prompt.\n"
-        "Exports go to the current folder. docs/scenarios.md describes each command.\n";
+        "\nhelp COMMAND tells what a command does, with an example; help scripting lists\n"
+        "the commands of scenario scripts (code, time, faults, expectations and more).\n"
+        "KEY names a node by its text, its name without the kind (ReportTitle),\n"
+        "Module.Procedure (its component is expanded for it), or the number beside it in\n"
+        "the tree. Tab completes commands, nodes, captions and files. After each command\n"
+        "the shell shows what changed; print tree shows the whole tree. A box or file\n"
+        "dialog that comes up with no answer queued is asked at the prompt. Exports go to\n"
+        "the current folder.\n";
+    return text;
+  }
+  for (const Group& group : kGroups) {
+    section.clear();
+    for (const scenario::CommandEntry& entry : group.entries()) {
+      const CommandHelp* help = HelpOf(entry.name);
+      const bool forUser = help != nullptr && help->audience == Audience::kUser;
+      if (scripting ? !forUser : (!all && Matches(entry.name, word) && !forUser)) {
+        section += "  " + Usage(entry.name, entry.arguments) + "\n";
+      }
+    }
+    if (!section.empty()) {
+      text += (text.empty() ? "" : "\n") + std::string(group.title) + "\n" + section;
+    }
+  }
+  if (scripting) {
+    text +=
+        "\nThese are the scenario language's other commands, which trevlin run runs from\n"
+        ".scn files; the shell takes them too. A text (<<END) follows on the lines after\n"
+        "the command, up to a line END. docs/scenarios.md describes each command.\n";
   }
   return text;
 }

@@ -73,8 +73,26 @@ std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style) {
   return prefixes == 1 ? found : std::nullopt;
 }
 
-std::string DescribeBox(const scenario::ShownBox& box) {
-  return "message box \"" + box.title + "\":\n" + Indented(box.prompt);
+// The sentence of an error report, without the trace before it: "SOURCE.PROCEDURE(LINE) ->
+// NUMBER: "; the text as it is when it is no such report.
+std::string_view WithoutTrace(std::string_view text) {
+  const std::size_t arrow = text.find(" -> ");
+  if (arrow == std::string_view::npos ||
+      text.substr(0, arrow).find(' ') != std::string_view::npos ||
+      text.substr(0, arrow).find('.') == std::string_view::npos) {
+    return text;
+  }
+  std::size_t at = arrow + 4;
+  if (at < text.size() && text[at] == '-') ++at;
+  const std::size_t digits = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  if (at == digits || text.substr(at, 2) != ": ") return text;
+  return text.substr(at + 2);
+}
+
+std::string DescribeBox(const scenario::ShownBox& box, bool verbose) {
+  return "message box \"" + box.title + "\":\n" +
+         Indented(verbose ? std::string_view(box.prompt) : WithoutTrace(box.prompt));
 }
 
 std::string DescribeDialog(const scenario::ShownDialog& dialog) {
@@ -85,21 +103,22 @@ std::string DescribeDialog(const scenario::ShownDialog& dialog) {
   return text + "\n";
 }
 
-sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out) {
-  return [&reader, &out](const sim::ScriptedUser::BoxRecord& box) -> std::optional<int32_t> {
-    out << DescribeBox(sim::ShownBoxOf(box));
-    const std::string prompt = "answer " + ButtonNames(box.style) + "? ";
-    for (;;) {
-      const std::optional<std::string> typed = reader.ReadLine(prompt);
-      if (!typed) return std::nullopt;
-      if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) {
-        // From a pipe the answer typed shows nowhere else.
-        if (!reader.interactive()) out << "answered " << AnswerName(*answer) << "\n";
-        return answer;
-      }
-      out << "the box's buttons are " << ButtonNames(box.style) << "\n";
-    }
-  };
+sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out, bool verbose) {
+  return
+      [&reader, &out, verbose](const sim::ScriptedUser::BoxRecord& box) -> std::optional<int32_t> {
+        out << DescribeBox(sim::ShownBoxOf(box), verbose);
+        const std::string prompt = "answer " + ButtonNames(box.style) + "? ";
+        for (;;) {
+          const std::optional<std::string> typed = reader.ReadLine(prompt);
+          if (!typed) return std::nullopt;
+          if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) {
+            // From a pipe the answer typed shows nowhere else.
+            if (!reader.interactive()) out << "answered " << AnswerName(*answer) << "\n";
+            return answer;
+          }
+          out << "the box's buttons are " << ButtonNames(box.style) << "\n";
+        }
+      };
 }
 
 sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& out,
