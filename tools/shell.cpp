@@ -202,6 +202,8 @@ int Shell::Run(std::span<const std::string> dirs) {
     RunCommand({0, "start", {}, {}});
     RunCommand({0, "wait", {"500"}, {}});
   }
+  // What the session's start did is the state the commands' changes are told from.
+  reporting_ = true;
   if (options_.wallClock) followed_ = (*options_.wallClock)();
 
   while (const std::optional<std::string> line = reader_.ReadLine(kPrompt)) {
@@ -302,17 +304,25 @@ void Shell::ShowChanges() {
   }
   const std::vector<scenario::ShownDialog> dialogs = backend.user().Dialogs();
   for (; dialogs_ < dialogs.size(); ++dialogs_) {
-    if (askedDialogs_.contains(dialogs_)) continue;
     const scenario::ShownDialog& dialog = dialogs[dialogs_];
+    // A file chosen in a save dialog that is there now was written: an export says where.
+    std::string written;
+    for (const std::string& file :
+         dialog.confirmed&& dialog.save ? dialog.files : std::vector<std::string>{}) {
+      std::filesystem::path path = std::filesystem::path(file);
+      if (path.is_relative() && !dialog.initialDir.empty()) path = dialog.initialDir / path;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(path, ec)) written += "wrote " + file + "\n";
+    }
+    if (askedDialogs_.contains(dialogs_)) {
+      Out() << written;
+      continue;
+    }
     std::string text = DescribeDialog(dialog);
     if (dialog.confirmed) {
       text += "chose";
       for (const std::string& file : dialog.files) text += " " + file;
-      text += "\n";
-      std::error_code ec;
-      for (const std::string& file : dialog.files) {
-        if (dialog.save && std::filesystem::exists(file, ec)) text += "wrote " + file + "\n";
-      }
+      text += "\n" + written;
     } else {
       text += "cancelled\n";
     }
@@ -358,7 +368,7 @@ void Shell::ShowWhatHappened() {
   } catch (const scenario::ScenarioFailed&) {
     // No tool window yet: nothing to say of it.
   }
-  if (shownOnce_) {
+  if (reporting_) {
     if (where != where_) Out() << where << "\n";
     if (visible && visible != toolWindowVisible_) {
       Out() << (*visible ? "the tool window shows\n" : "the tool window is hidden\n");
@@ -366,7 +376,6 @@ void Shell::ShowWhatHappened() {
   }
   where_ = where;
   toolWindowVisible_ = visible;
-  shownOnce_ = true;
 }
 
 void Shell::Failed(const scenario::ScenarioFailure& failure) {

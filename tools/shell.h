@@ -80,7 +80,7 @@ class Shell {
   std::size_t boxes_ = 0, dialogs_ = 0, failures_ = 0, commandsSeen_ = 0;
   std::string where_;  // the window and line the editor showed
   std::optional<bool> toolWindowVisible_;
-  bool shownOnce_ = false;
+  bool reporting_ = false;  // once the session has started
   int32_t popups_ = 0;
   // The boxes and dialogs the prompt asked about, by their place in the user's record.
   std::set<std::size_t> askedBoxes_, askedDialogs_;
