@@ -354,8 +354,9 @@ void Shell::ShowWhatHappened() {
   const std::vector<std::string>& log = editor_->CommandLog();
   for (; commandsSeen_ < log.size(); ++commandsSeen_) Out() << Ran(log[commandsSeen_]);
 
-  // Only a code window's: the tool window and the Project window take the focus all the time.
-  std::string where = where_;
+  // A code window coming to the front, or its line moving: the tool window and the Project
+  // window take the focus all the time, and are not told.
+  std::string where;
   const Ref<sim::SimWindow> active = editor_->ActiveWindow();
   if (const sim::SimCodePane* pane = editor_->model().activeCodePane();
       pane != nullptr && !active.IsNothing() && &pane->window() == &*active) {
@@ -369,7 +370,7 @@ void Shell::ShowWhatHappened() {
     // No tool window yet: nothing to say of it.
   }
   if (reporting_) {
-    if (where != where_) Out() << where << "\n";
+    if (!where.empty() && where != where_) Out() << where << "\n";
     if (visible && visible != toolWindowVisible_) {
       Out() << (*visible ? "the tool window shows\n" : "the tool window is hidden\n");
     }
@@ -380,7 +381,7 @@ void Shell::ShowWhatHappened() {
 
 void Shell::Failed(const scenario::ScenarioFailure& failure) {
   // At a terminal the line is the one just typed; from a pipe it says which.
-  std::string message = failure.message;
+  std::string message = options_.verbose ? failure.message : WithoutTraces(failure.message);
   if (!reader_.interactive() && failure.line > 0) {
     message = "line " + std::to_string(failure.line) + ": " + message;
   }

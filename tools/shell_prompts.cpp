@@ -73,26 +73,34 @@ std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style) {
   return prefixes == 1 ? found : std::nullopt;
 }
 
-// The sentence of an error report, without the trace before it: "SOURCE.PROCEDURE(LINE) ->
-// NUMBER: "; the text as it is when it is no such report.
-std::string_view WithoutTrace(std::string_view text) {
-  const std::size_t arrow = text.find(" -> ");
-  if (arrow == std::string_view::npos ||
-      text.substr(0, arrow).find(' ') != std::string_view::npos ||
-      text.substr(0, arrow).find('.') == std::string_view::npos) {
-    return text;
+std::string WithoutTraces(std::string_view text) {
+  std::string plain;
+  std::size_t copied = 0;
+  for (std::size_t arrow = text.find(" -> "); arrow != std::string_view::npos;
+       arrow = text.find(" -> ", arrow + 4)) {
+    // The trace before the arrow: one word with dots (Trevlin.mGlobal.ImportFile(70)).
+    std::size_t start = arrow;
+    while (start > copied && text[start - 1] != ' ' && text[start - 1] != '"' &&
+           text[start - 1] != '\n') {
+      --start;
+    }
+    const std::string_view where = text.substr(start, arrow - start);
+    std::size_t at = arrow + 4;
+    if (at < text.size() && text[at] == '-') ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (where.find('.') == std::string_view::npos || at == digits || text.substr(at, 2) != ": ") {
+      continue;
+    }
+    plain += text.substr(copied, start - copied);
+    copied = at + 2;
   }
-  std::size_t at = arrow + 4;
-  if (at < text.size() && text[at] == '-') ++at;
-  const std::size_t digits = at;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-  if (at == digits || text.substr(at, 2) != ": ") return text;
-  return text.substr(at + 2);
+  return plain + std::string(text.substr(copied));
 }
 
 std::string DescribeBox(const scenario::ShownBox& box, bool verbose) {
   return "message box \"" + box.title + "\":\n" +
-         Indented(verbose ? std::string_view(box.prompt) : WithoutTrace(box.prompt));
+         Indented(verbose ? box.prompt : WithoutTraces(box.prompt));
 }
 
 std::string DescribeDialog(const scenario::ShownDialog& dialog) {

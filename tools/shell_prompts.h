@@ -21,6 +21,11 @@ std::string AnswerName(int32_t answer);
 // that no other button shares, letter case ignored; nothing when it fits none.
 std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style);
 
+// The text without the traces of the add-in's error reports in it, which say where in its code
+// an error came from: "Trevlin.mGlobal.ImportFile(70) -> 53: File not found" reads "File not
+// found".
+std::string WithoutTraces(std::string_view text);
+
 // The box as the shell shows it: its title, then each line of its text indented. The add-in's
 // error report says where in its code the error came from ("Trevlin.mGlobal.ImportFile(70) ->
 // 53: ..."): that trace shows with verbose only, the sentence always.

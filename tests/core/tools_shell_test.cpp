@@ -139,7 +139,7 @@ TEST_F(ShellTest, ABoxIsAnsweredFromTheInput) {
   const std::string last = session.substr(session.rfind(" - BudgetTool"));
   EXPECT_THAT(last, Not(HasSubstr("Pause")));
   EXPECT_THAT(last, HasSubstr("EntriesCounted"));
-  EXPECT_THAT(session.substr(0, session.rfind(" - BudgetTool")), EndsWith("answered Cancel\n 1 "));
+  EXPECT_THAT(session, HasSubstr("Remove the code of \"EntriesCounted\"?\nanswered Cancel\n"));
 }
 
 // An export goes to the current folder, and stays there after the session; a file typed with a
@@ -201,6 +201,31 @@ TEST_F(ShellTest, FailuresNameTheirLineAndTheSessionGoesOn) {
   EXPECT_EQ(Run({"shell", "--verbose", Example("excel-budget")}, input), tools::kExitFailed);
   EXPECT_THAT(err.str(), EndsWith("line 7: import: error 53 (Trevlin): " +
                                   err.str().substr(err.str().rfind("(Trevlin): ") + 11)));
+}
+
+// Commands that change no tree say what they did, a line each: where a double-click took the
+// editor, the editor's commands that ran, the window hidden. An error report's box shows its
+// sentence, and the trace of where in the add-in it came from only with --verbose.
+TEST_F(ShellTest, WhatACommandDidIsSaidInALine) {
+  const std::string input =
+      Lines({"expand Modules", "dblclick modReport.PrintSummary", "right-click modReport",
+             "popup \"View Code\"", "right-click modReport", "popup Print", "right-click modReport",
+             "popup Hide", "menu Add-Ins \"Qel Trevlin\"",
+             "fail VBComponents.Import 53 once \"File not found\"", "right-click modReport",
+             "popup Import", "modNone.bas"});
+  Run({"shell", Example("excel-budget")}, input);
+  const std::string session = out.str();
+  EXPECT_THAT(session, HasSubstr("\nthe editor shows modReport (Code), line 36\n"));
+  EXPECT_THAT(session, HasSubstr("&Hide\"\nthe editor shows modReport (Code), line 36\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe editor ran Print on BudgetTool.modReport\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe tool window is hidden\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe tool window shows\n"));
+  // The box, and the failure of the input that ended before its answer.
+  EXPECT_THAT(session, HasSubstr("message box \"Trevlin\":\n  File not found\n"));
+  EXPECT_THAT(session + err.str(), Not(HasSubstr(" -> 53: ")));
+  EXPECT_THAT(err.str(), HasSubstr("the message box \"Trevlin\": \"File not found\"\n"));
+  Run({"shell", "-v", Example("excel-budget")}, input);
+  EXPECT_THAT(out.str(), HasSubstr("mGlobal.ImportFile(70) -> 53: File not found\n"));
 }
 
 // At the end of the input a box that waits for an answer stays unanswered, and says so.
@@ -310,7 +335,8 @@ class TypedLines : public tools::LineReader {
 // selected by the time the next line comes, without a wait.
 TEST_F(ShellTest, AtATerminalTimePassesWhileTheUserTypes) {
   std::istringstream in(Lines({"expand Modules", "expand modReport", "caret BudgetTool modReport 8",
-                               "", "expect selected \"ReportTitle (Property Get)\""}));
+                               "", "expect selected \"ReportTitle (Property Get)\"", "click 8", "",
+                               "key Down", "expect selected PrintSummary"}));
   auto now = std::chrono::steady_clock::time_point();
   TypedLines reader(in, out, now);
   tools::ShellOptions options;
@@ -323,7 +349,8 @@ TEST_F(ShellTest, AtATerminalTimePassesWhileTheUserTypes) {
   // The empty line, typed a third of a second after the caret moved, shows the tree's change.
   EXPECT_THAT(out.str(), HasSubstr("trevlin> the editor shows modReport (Code), line 8\n"
                                    "trevlin> 10 >        ReportTitle (Property Get)\n"));
-  EXPECT_THAT(out.str(), EndsWith("trevlin> trevlin> \n"));
+  // After the click, time passed and the selection stayed; Down went on from the node clicked.
+  EXPECT_THAT(out.str(), HasSubstr(" 9 >        PrintSummary\n"));
 }
 
 // What Tab offers for the word before the cursor.
