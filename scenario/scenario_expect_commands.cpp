@@ -56,11 +56,22 @@ std::string ExpectedKey(Context& c, const std::string& reference) {
   }
 }
 
+// The node as a script or a person names it, not by the add-in's key: the shortest reference
+// that names it alone.
+std::string Named(Context& c, const std::string& key) {
+  const std::vector<TreeRow> rows = c.toolWindow.TreeRows();
+  const std::vector<std::string> references = ShortReferences(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].key == key) return references[i];
+  }
+  return key;
+}
+
 void Selected(Context& c, const Command& command) {
   const std::optional<std::string> selected = c.toolWindow.SelectedKey();
   const std::string actual = selected ? *selected : "none";
   if (actual != ExpectedKey(c, command.args[0])) {
-    Fail("the selected node is " + (selected ? Quoted(actual) : actual) + ", not " +
+    Fail("the selected node is " + (selected ? Quoted(Named(c, actual)) : actual) + ", not " +
          (command.args[0] == "none" ? "none" : Quoted(command.args[0])));
   }
 }

@@ -89,13 +89,13 @@ TEST_F(ShellTest, APipedSessionShowsWhatEachCommandChanged) {
 // without its access key, or a word of it; a miss or an ambiguity names the input's line and what
 // to type instead, never the add-in's own names.
 TEST_F(ShellTest, NodesAreNamedTheShortWay) {
-  const int status =
-      Run({"shell", Example("excel-budget")},
-          Lines({"expand Modules", "click modReport.AddExpense", "key Down",
-                 "expect selected PrintSummary", "click ReportTitle", "expand Modul",
-                 "right-click modReport", "popup \"view object\"", "popup Properties",
-                 "right-click 4", "popup zz", "popup \"insert\" module", "wait 500",
-                 "expect selected Module1", "click clsExpense.Amount"}));
+  const int status = Run(
+      {"shell", Example("excel-budget")},
+      Lines({"expand Modules", "click modReport.AddExpense", "key Down",
+             "expect selected PrintSummary", "click ReportTitle", "expand Modul",
+             "right-click modReport", "popup \"view object\"", "popup Properties", "right-click 4",
+             "popup zz", "popup \"insert\" module", "wait 500", "expect selected Module1",
+             "click clsExpense.Amount", "expect selected modBudget"}));
   EXPECT_EQ(status, tools::kExitFailed);
   EXPECT_EQ(err.str(),
             "trevlin shell: line 5: click: ReportTitle names 2 nodes: \"ReportTitle (Property "
@@ -105,7 +105,9 @@ TEST_F(ShellTest, NodesAreNamedTheShortWay) {
             "trevlin shell: line 11: popup: the context menu shows no item \"zz\"\n"
             "trevlin shell: line 15: click: clsExpense.Amount names 2 nodes: \"Amount (Property "
             "Get)\" and "
-            "\"Amount (Property Let)\"\n");
+            "\"Amount (Property Let)\"\n"
+            "trevlin shell: line 16: expect selected: the selected node is \"Module1\", not "
+            "\"modBudget\"\n");
   // modReport's procedures were listed and AddExpense selected; Down went on from there.
   EXPECT_THAT(out.str(), HasSubstr(" 6      - modReport\n"
                                    " 7          (Declaration)\n"
