@@ -56,11 +56,18 @@ Function NameTheButton
   SendMessage $0 ${WM_SETTEXT} 0 "STR:&Uninstall"
 FunctionEnd
 
-; Run as the copy in the temporary folder (/cleanup="FOLDER"): waits, up to 30 seconds, for the
-; uninstaller in FOLDER to end, deletes it and the folder when that is empty. The copy itself stays
-; in the temporary folder.
+; Run as the copy in the temporary folder (/pid=ID /cleanup="FOLDER"): waits for the uninstaller
+; in FOLDER, process ID, to end (its finish page may stay open for long), then deletes it and the
+; folder when that is empty. The copy itself stays in the temporary folder.
 Function Cleanup
   Exch $R1
+  ${GetOptions} $R0 "/pid=" $R4
+  System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i R4) p .R5'
+  ${If} $R5 P<> 0
+    System::Call 'kernel32::WaitForSingleObject(p R5, i -1)'
+    System::Call 'kernel32::CloseHandle(p R5)'
+  ${EndIf}
+  ; A moment more, should the file still be held as its process ends.
   StrCpy $R2 0
   ${Do}
     ClearErrors
@@ -70,7 +77,7 @@ Function Cleanup
     ${EndIf}
     Sleep 100
     IntOp $R2 $R2 + 1
-  ${LoopUntil} $R2 >= 300
+  ${LoopUntil} $R2 >= 50
   RMDir "$R1"
   Pop $R1
 FunctionEnd
@@ -116,5 +123,6 @@ Section "Trevlin"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   SetOutPath "$TEMP"
   CopyFiles /SILENT "$EXEPATH" "$TEMP\${CLEANUP_COPY}"
-  Exec '"$TEMP\${CLEANUP_COPY}" /S /cleanup="$INSTDIR"'
+  System::Call 'kernel32::GetCurrentProcessId() i .R3'
+  Exec '"$TEMP\${CLEANUP_COPY}" /S /pid=$R3 /cleanup="$INSTDIR"'
 SectionEnd

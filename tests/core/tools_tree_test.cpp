@@ -216,11 +216,14 @@ TEST_F(TreeShapeTest, ComponentFilesGivenAloneAreOneProject) {
             "     + Shape\n");
   EXPECT_EQ(err.str(), TreeSummary("1 project", "2 components", "0 files"));
 
-  const std::string loose = Write("loose/Draw.bas", "Sub Draw()\r\nEnd Sub\r\n");
+  Write("loose/Draw.bas", "Sub Draw()\r\nEnd Sub\r\n");
+  const std::string loose = (dir() / "loose" / "Draw.bas").string();
   ASSERT_EQ(Run({"tree", "--json", loose, zeta}), tools::kExitOk);
   EXPECT_THAT(out.str(), HasSubstr("{\"name\":\"VBAProject\","));
   EXPECT_THAT(out.str(), HasSubstr("{\"name\":\"Draw\",\"type\":\"Module\""));
-  EXPECT_THAT(out.str(), HasSubstr("\"path\":\"" + zeta + "\""));
+  std::string path;  // as JSON writes it
+  for (const char c : zeta) path += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_THAT(out.str(), HasSubstr("\"path\":\"" + path + "\""));
   EXPECT_EQ(err.str(), "trevlin tree: note: " + loose +
                            ": no Attribute VB_Name: named Draw after the file\n" +
                            TreeSummary("1 project", "2 components", "0 files"));
