@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/code/procedure_index.h"
+#include "vba/code/procedure_index.h"
 
 namespace trevlin::sim {
 namespace {

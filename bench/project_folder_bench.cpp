@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "sim/files/project_folder.h"
+#include "vba/files/project_folder.h"
 
 namespace trevlin::sim {
 namespace {

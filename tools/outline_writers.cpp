@@ -7,7 +7,7 @@
 #include "sim/controls/json_writer.h"
 #include "sim/editor/component.h"
 #include "sim/editor/project.h"
-#include "sim/files/component_name.h"
+#include "vba/files/component_name.h"
 
 namespace trevlin::tools {
 
@@ -95,7 +95,7 @@ class JsonWriter : public BufferedWriter {
         Next(components_);
         text_ += "\n{";
         Field("name", entry.component->name());
-        Field("type", sim::NameBase(entry.component->type()));
+        Field("type", vba::NameBase(entry.component->type()));
         if (entry.explorerFolder.empty()) {
           text_ += "\"folder\":null,";
         } else {
@@ -157,7 +157,7 @@ class ListWriter : public BufferedWriter {
       case OutlineLevel::kComponent:
         component_ = entry.component->name();
         file_ = entry.component->source().path;
-        Line({"component", sim::NameBase(entry.component->type()), project_, component_, "", "",
+        Line({"component", vba::NameBase(entry.component->type()), project_, component_, "", "",
               file_, "", ""});
         break;
       case OutlineLevel::kProcedure: {
