@@ -12,8 +12,13 @@ struct ContextMenuItems {
       mnuExport, mnuRemove, mnuPrint, mnuHide, mnuAddModule, mnuAddClassModule, mnuAddUserForm;
   // An event object's handler lives while it is held here.
   Ref<host::CommandBarEvents> mnuhViewObject, mnuhViewCode, mnuhProperties, mnuhRemove, mnuhImport,
-      mnuhExport, mnuhPrint, mnuhHide, mnuhAddModule, mnuhAddClassModule, mnuhAddUserForm,
-      mnuhAddForm, mnuhAddMDIForm, mnuhAddUserControl, mnuhAddPropertyPage, mnuhAddUserDocument;
+      mnuhExport, mnuhPrint, mnuhHide, mnuhAddModule, mnuhAddClassModule, mnuhAddUserForm;
+  // The sinks of the editor's other insert commands (a form, an MDI form, a user control, a
+  // property page, a user document). No menu item is connected to them, so they stay nothing,
+  // and their handlers (ExplorerCommands::mnuhAddForm_Click ...) run only when called: they
+  // are kept because the document's interface exposes them and callers may rely on them.
+  Ref<host::CommandBarEvents> mnuhAddForm, mnuhAddMDIForm, mnuhAddUserControl, mnuhAddPropertyPage,
+      mnuhAddUserDocument;
 };
 
 }  // namespace trevlin::commands

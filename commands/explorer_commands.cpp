@@ -121,6 +121,7 @@ void ExplorerCommands::mnuhAddClassModule_Click() {
 void ExplorerCommands::mnuhAddUserForm_Click() {
   VBComponentInsert(control_id::kInsertUserForm);
 }
+// The handlers of the unconnected sinks (ContextMenuItems says why they are kept).
 void ExplorerCommands::mnuhAddForm_Click() {
   VBComponentInsert(control_id::kInsertForm);
 }

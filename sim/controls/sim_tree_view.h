@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/tree_view.h"
+#include "scenario/tree_rows.h"
 #include "sim/controls/sim_node.h"
 #include "sim/faults/fault_injector.h"
 #include "treeview/node_list.h"
@@ -92,12 +93,11 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
   // A right click below the last node: the selection stays where it was.
   void UserRightClickEmpty();
 
-  // The shown nodes, one a line: ">" for the selected node or a blank, two blanks per depth,
-  // "-" for an expanded node with children, "+" for a collapsed one, a blank for a node without,
-  // a blank, the text.
+  // Every node, parents before their children, hidden ones included, as the tool window's
+  // probe gives them.
+  std::vector<scenario::TreeRow> Rows() const;
+  // The shown nodes drawn, and the whole tree as JSON, from the rows (scenario/tree_rows.h).
   std::string Render() const;
-  // The whole tree as JSON: an array of the root nodes, each with key, text, tag, image,
-  // expandedImage, bold, expanded, sorted, selected and children.
   std::string ToJson() const;
   // Everything, hidden nodes included, for a failing test.
   std::string dump() const;

@@ -1,9 +1,9 @@
 // JSON strings and fields, written as the tree's JSON needs them.
-#include "sim/controls/json_writer.h"
+#include "scenario/json_writer.h"
 
 #include "runtime/text_utf8.h"
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 // Text as a JSON string; bytes that are not UTF-8 become U+FFFD so the document stays valid.
 // Runs of plain ASCII are copied at once.
@@ -56,4 +56,4 @@ void AppendJsonField(std::string& out, std::string_view name, bool value) {
   out += ',';
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace trevlin::sim {
+namespace trevlin::scenario {
 
 // Text as a JSON string; bytes that are not UTF-8 become U+FFFD so the document stays valid.
 void AppendJsonString(std::string& out, std::string_view text);
@@ -13,4 +13,4 @@ void AppendJsonString(std::string& out, std::string_view text);
 void AppendJsonField(std::string& out, std::string_view name, std::string_view value);
 void AppendJsonField(std::string& out, std::string_view name, bool value);
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::scenario
