@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace trevlin::sim {
+namespace trevlin::treeview {
 
 template <class Handler, class... Args>
 void RaiseEvent(const Handler& handler, Args&&... args) {
@@ -11,4 +11,4 @@ void RaiseEvent(const Handler& handler, Args&&... args) {
   if (copy) copy(std::forward<Args>(args)...);
 }
 
-}  // namespace trevlin::sim
+}  // namespace trevlin::treeview
