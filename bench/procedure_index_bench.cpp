@@ -8,7 +8,7 @@
 
 #include "vba/code/procedure_index.h"
 
-namespace trevlin::sim {
+namespace trevlin::vba {
 namespace {
 
 // A module of about `count` lines in the shape of real code: declarations, then procedures of
@@ -96,4 +96,4 @@ BENCHMARK(BM_ProcStartLineByName)
     ->Complexity(benchmark::o1);
 
 }  // namespace
-}  // namespace trevlin::sim
+}  // namespace trevlin::vba

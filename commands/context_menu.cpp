@@ -155,7 +155,7 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
     proc.At(90, [&] { items_.mnuExport->SetEnabled(true); });
     proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
     proc.At(94, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
-    proc.At(100, [&] { items_.mnuRemove->SetCaption("&Remove " + component->Name() + "..."); });
+    proc.At(100, [&] { items_.mnuRemove->SetCaption(ComponentRemoveCaption(component->Name())); });
     // A type that cannot be read counts as a host document: Remove ends up disabled.
     bool document = true;
     proc.At(130, [&] { document = component->Type() == host::vbext_ct_Document; });

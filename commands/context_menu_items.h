@@ -2,9 +2,19 @@
 // context menu, read by the commands (the Remove item's caption names what it removes).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "host/host.h"
 
 namespace trevlin::commands {
+
+// The Remove item's caption for a component, which is the caption of the editor's own Remove on
+// its Project Window bar as well: the menu gives it, and the command finds the editor's control
+// by it, both from the component's name.
+inline std::string ComponentRemoveCaption(std::string_view component) {
+  return "&Remove " + std::string(component) + "...";
+}
 
 struct ContextMenuItems {
   Ref<host::CommandBar> mnuPopUp;

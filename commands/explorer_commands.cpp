@@ -10,6 +10,7 @@
 #include "commands/proc_code_remove.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
@@ -74,8 +75,8 @@ void ExplorerCommands::mnuhProperties_Click() {
   }
 }
 
-// Silent continue. A component goes through the editor's own Remove, found by the caption the
-// menu item was given for it; a procedure's code is the add-in's own command.
+// Silent continue. A component goes through the editor's own Remove, found by its caption made
+// from the component's name in the node's key; a procedure's code is the add-in's own command.
 void ExplorerCommands::mnuhRemove_Click() {
   Ref<host::Node> node;
   Try([&] { node = state_.tvProject->SelectedItem(); });
@@ -84,7 +85,11 @@ void ExplorerCommands::mnuhRemove_Click() {
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
   if (tag == kTagComponent) {
-    Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
+    Try([&] {
+      const std::string caption =
+          ComponentRemoveCaption(tree::NodeIdentity::OfKey(node->Key()).component);
+      ExecutePath(g_.gVBE, "Project Window", {caption});
+    });
   } else if (tag == kTagProcedure) {
     Try([&] { ProcCodeRemove(g_, procedures_, node); });
   }
@@ -175,7 +180,9 @@ void ExplorerCommands::VBComponentInsert(int32_t lID) {
     component->DesignerWindow()->SetFocus();
     Ref<host::VBComponent> owner = component->CodeModule()->Parent();
     Ref<host::Node> componentNode = state_.tvProject->Nodes()->Item(
-        tree::JoinKey(tree::ProjectKeyGet(owner->Collection()->Parent()), owner->Name()));
+        tree::NodeIdentity::Component(tree::ProjectKeyGet(owner->Collection()->Parent()),
+                                      owner->Name())
+            .Key());
     componentNode->SetSelected(true);
     componentNode->EnsureVisible();
   });

@@ -10,6 +10,7 @@
 #include "sim/editor/component.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 #include "vba/code/proc_kind.h"
