@@ -10,6 +10,7 @@
 #include "commands/proc_code_remove.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_actions.h"
 #include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
@@ -19,10 +20,6 @@ namespace trevlin::commands {
 
 using base::SilentLeave;
 using base::Try;
-using tree::kTagComponent;
-using tree::kTagFolder;
-using tree::kTagProcedure;
-using tree::kTagProject;
 namespace control_id = host::control_id;
 
 namespace {
@@ -68,7 +65,7 @@ void ExplorerCommands::mnuhProperties_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagProject || tag == kTagFolder) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).projectProperties) {
     Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
     Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
@@ -84,14 +81,19 @@ void ExplorerCommands::mnuhRemove_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagComponent) {
-    Try([&] {
-      const std::string caption =
-          ComponentRemoveCaption(tree::NodeIdentity::OfKey(node->Key()).component);
-      ExecutePath(g_.gVBE, "Project Window", {caption});
-    });
-  } else if (tag == kTagProcedure) {
-    Try([&] { ProcCodeRemove(g_, procedures_, node); });
+  switch (tree::ActionsOf(tree::KindOfTag(tag)).remove) {
+    case tree::NodeActions::Remove::kEditorRemove:
+      Try([&] {
+        const std::string caption =
+            ComponentRemoveCaption(tree::NodeIdentity::OfKey(node->Key()).component);
+        ExecutePath(g_.gVBE, "Project Window", {caption});
+      });
+      break;
+    case tree::NodeActions::Remove::kCodeRemove:
+      Try([&] { ProcCodeRemove(g_, procedures_, node); });
+      break;
+    case tree::NodeActions::Remove::kNone:
+      break;
   }
 }
 
@@ -103,9 +105,13 @@ void ExplorerCommands::mnuhPrint_Click() {
   Try([&] { tag = node->Tag(); });
   state_.mfPrint = true;
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (Like(tag, kTagComponent) || Like(tag, kTagProcedure)) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).printFocusesCode) {
     Try([&] {
-      tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+      tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+          ->CodeModule()
+          ->CodePane()
+          ->Window()
+          ->SetFocus();
     });
   }
   Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
@@ -167,7 +173,7 @@ void ExplorerCommands::AddProcedure() {
 void ExplorerCommands::VBComponentInsert(int32_t lID) {
   SilentLeave([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
-    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key());
+    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key(), &state_);
     if (!project) Raise(err::kObjectNotSet);
     if (!SameObject(g_.gVBE->ActiveVBProject(), project)) g_.gVBE->SetActiveVBProject(project);
     ExecuteId(g_.gVBE, lID);
@@ -198,8 +204,12 @@ void ExplorerCommands::mnuhImport_Click() {
 void ExplorerCommands::mnuhExport_Click() {
   Ref<host::Node> node = state_.tvProject->SelectedItem();
   navigation_.tvProject_DblClick();
-  if (node->Tag() == kTagComponent) {
-    tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+  if (tree::ActionsOf(tree::KindOfTag(node->Tag())).exportFocusesCode) {
+    tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+        ->CodeModule()
+        ->CodePane()
+        ->Window()
+        ->SetFocus();
   }
   ExportFile(g_);
   g_.gToolWindow->SetFocus();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/error_handling.h"
+#include "tree/node_actions.h"
 #include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
@@ -28,19 +29,12 @@ void Navigation::UpdateButtons(const Ref<host::Node>& node) {
     Ref<host::ToolbarButton> viewObject = state_.tbView->Buttons("View Object");
     Ref<host::ToolbarButton> addProcedure = state_.tbView->Buttons("Add Procedure");
     Ref<host::ToolbarButton> addProperty = state_.tbView->Buttons("Add Property");
-    const std::string tag = node->Tag();
-    std::string folderText;
-    if (tag == tree::kTagProcedure) {
-      folderText = node->Parent()->Parent()->Text();
-    } else if (tag == tree::kTagComponent) {
-      folderText = node->Parent()->Text();
-    }
-    const bool code = tag == tree::kTagProcedure || tag == tree::kTagComponent;
-    viewCode->SetEnabled(code);
-    addProcedure->SetEnabled(code);
-    addProperty->SetEnabled(code);
-    viewObject->SetEnabled(code && folderText != tree::kFolderModules &&
-                           folderText != tree::kFolderClassModules);
+    const tree::NodeActions& actions = tree::ActionsOf(tree::KindOfTag(node->Tag()));
+    const bool object = tree::AllowsViewObject(actions, node);
+    viewCode->SetEnabled(actions.code);
+    addProcedure->SetEnabled(actions.code);
+    addProperty->SetEnabled(actions.code);
+    viewObject->SetEnabled(object);
   });
 }
 
@@ -50,13 +44,18 @@ void Navigation::tvProject_DblClick() {
   Try([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
     if (!node) return;
-    const std::string tag = node->Tag();
-    if (tag == tree::kTagProcedure) {
-      PositionSet(node, true);
-    } else if (tag == tree::kTagComponent) {
-      PositionSet(node, state_.mfPrint);
-    } else if (tag == tree::kTagProject || tag == tree::kTagFolder) {
-      g_.gVBE->SetActiveVBProject(tree::VBProjectGet(g_.gVBE, node->Key()));
+    switch (tree::ActionsOf(tree::KindOfTag(node->Tag())).go) {
+      case tree::NodeActions::Go::kProcedure:
+        PositionSet(node, true);
+        break;
+      case tree::NodeActions::Go::kComponent:
+        PositionSet(node, state_.mfPrint);
+        break;
+      case tree::NodeActions::Go::kProject:
+        g_.gVBE->SetActiveVBProject(tree::VBProjectGet(g_.gVBE, node->Key(), &state_));
+        break;
+      case tree::NodeActions::Go::kNothing:
+        break;
     }
   });
   state_.mfPrint = false;
@@ -72,7 +71,7 @@ void Navigation::tvProject_KeyUp(int32_t KeyCode, int32_t /*Shift*/) {
 void Navigation::PositionSet(const Ref<host::Node>& node, bool fActivate) {
   const bool shown = SilentLeave([&] {
     const std::string key = node->Key();
-    Ref<host::VBComponent> component = tree::VBComponentGet(g_.gVBE, key);
+    Ref<host::VBComponent> component = tree::VBComponentGet(g_.gVBE, key, &state_);
     const tree::NodeIdentity identity = tree::NodeIdentity::OfKey(key);
     Ref<host::CodeModule> module = component->CodeModule();
     module->CodePane()->Show();

@@ -32,7 +32,7 @@ Collection<std::string> ProcedureNodes::ProcsGet(const Ref<host::VBComponent>& c
 bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
   // The project whose key is element 0 of the node's key, as for every node.
   Ref<host::VBProject> project;
-  Try([&] { project = VBProjectGet(g_.gVBE, componentNode->Key()); });
+  Try([&] { project = VBProjectGet(g_.gVBE, componentNode->Key(), &state_); });
   Ref<host::VBComponent> component;
   bool whole = Try([&] { component = project->VBComponents()->Item(componentNode->Text()); });
   std::string key;
