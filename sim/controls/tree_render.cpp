@@ -50,8 +50,8 @@ std::vector<scenario::TreeRow> SimTreeView::Rows() const {
     pending.pop_back();
     const bool hasChildren = !node->children().empty();
     rows.push_back({node->key(), node->text(), depth, shown, node->expanded(), hasChildren,
-                    node->tag(), node->image(), node->expandedImage(), node->bold(),
-                    node->sorted(), node == selected});
+                    node->tag(), node->image(), node->expandedImage(), node->bold(), node->sorted(),
+                    node == selected});
     if (hasChildren) push(node->children(), depth + 1, shown && node->expanded());
   }
   return rows;

@@ -155,8 +155,8 @@ std::vector<scenario::TreeRow> ComToolWindowProbe::TreeRows() {
     const HTREEITEM child = Next(control.tree, pending.item, TVGN_CHILD);
     rows.push_back({std::move(names.key), std::move(view.text), pending.depth, pending.shown,
                     child && view.expanded, child != nullptr, std::move(names.tag),
-                    std::move(names.image), std::move(names.expandedImage), view.bold,
-                    names.sorted, pending.item == selected});
+                    std::move(names.image), std::move(names.expandedImage), view.bold, names.sorted,
+                    pending.item == selected});
     if (child) pushLevel(child, pending.depth + 1, pending.shown && view.expanded);
   }
   return rows;
