@@ -9,15 +9,11 @@
 namespace trevlin::tools {
 
 // What a command does and a line that runs it, for help COMMAND.
-// Who a command is for: the user at the shell, or a scenario script (faults, expectations and
-// the editor's own steps), which help lists apart under help scripting.
-enum class Audience { kScripting, kUser };
-
 struct CommandHelp {
   std::string_view name;     // as the scenario table names it: "expect tree"
   std::string_view summary;  // what it does, one sentence
   std::string_view example;  // a line that runs it, on the bundled Excel example
-  Audience audience = Audience::kScripting;
+  bool forUser = false;      // listed by help; the others by help scripting
 };
 
 // The help of every scenario command and of the shell's own, in the order help lists them.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/files/project_folder.h"
+#include "vba/files/project_folder.h"
 
 namespace trevlin::tools {
 
@@ -31,7 +31,7 @@ struct TreeOptions {
   bool lineNumbers = false;           // in the drawn tree
   bool verbose = false;               // each note, and the error numbers
   bool quiet = false;                 // no notes and no closing summary
-  sim::ProjectOverrides overrides;    // --host, --codepage
+  vba::ProjectOverrides overrides;    // --host, --codepage
   std::vector<std::string> paths;
 };
 
