@@ -1,10 +1,11 @@
 // The explorer commands: each moves the editor to the selected node, then runs the editor's own
-// command, found by bar and captions or by control Id.
+// command, found by control Id (by bar and captions where the editor has no control of the Id).
 #include "commands/explorer_commands.h"
 
 #include <initializer_list>
 #include <string>
 
+#include "base/editor_controls.h"
 #include "base/error_handling.h"
 #include "commands/import_export.h"
 #include "commands/proc_code_remove.h"
@@ -16,6 +17,7 @@
 
 namespace trevlin::commands {
 
+using base::ExecuteCommand;
 using base::SilentLeave;
 using base::Try;
 using tree::kTagComponent;
@@ -56,7 +58,7 @@ void ExplorerCommands::mnuhViewCode_Click() {
 // Silent continue.
 void ExplorerCommands::mnuhViewObject_Click() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {"View", "Object"}); });
+  Try([&] { ExecuteCommand(g_, control_id::kViewObject, "Menu Bar", {"View", "Object"}); });
 }
 
 // Silent continue.
@@ -70,7 +72,7 @@ void ExplorerCommands::mnuhProperties_Click() {
   if (tag == kTagProject || tag == kTagFolder) {
     Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
-    Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
+    Try([&] { ExecuteCommand(g_, control_id::kPropertiesWindow, "View", {"Properties Window"}); });
   }
 }
 
@@ -84,6 +86,9 @@ void ExplorerCommands::mnuhRemove_Click() {
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
   if (tag == kTagComponent) {
+    // By caption alone: the caption names the component, so a Remove under another
+    // component's caption finds nothing to run. (Not by Id: that Remove takes whatever
+    // component the editor has selected.)
     Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
   } else if (tag == kTagProcedure) {
     Try([&] { ProcCodeRemove(g_, procedures_, node); });
@@ -103,7 +108,7 @@ void ExplorerCommands::mnuhPrint_Click() {
       tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
     });
   }
-  Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
+  Try([&] { ExecuteCommand(g_, control_id::kPrint, "File", {"Print..."}); });
   Try([&] { g_.gToolWindow->SetFocus(); });
 }
 
@@ -153,7 +158,9 @@ void ExplorerCommands::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button
 // Silent continue: the editor's own dialog adds the procedure where the node's code is shown.
 void ExplorerCommands::AddProcedure() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {kInsertMenu, kInsertProcedure}); });
+  Try([&] {
+    ExecuteCommand(g_, control_id::kInsertProcedure, "Menu Bar", {kInsertMenu, kInsertProcedure});
+  });
 }
 
 // Silent leave: ends quietly at the first failure. The yield lets pending ticks run, so change
