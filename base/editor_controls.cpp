@@ -15,7 +15,14 @@ void ReportMissing(mGlobal& g, std::string_view procedure, std::string_view what
   g.reports.Report(*g.system, error, 0, procedure, "missing " + std::string(what));
 }
 
-// The control the captions lead to from bar; nothing when one of them is not there.
+std::string PathText(std::string_view bar, std::initializer_list<std::string_view> captions) {
+  std::string text(bar);
+  for (std::string_view caption : captions) text += " > " + std::string(caption);
+  return text;
+}
+
+}  // namespace
+
 Ref<host::CommandBarControl> ControlOfPath(const Ref<host::VBE>& vbe, std::string_view bar,
                                            std::initializer_list<std::string_view> captions) {
   try {
@@ -31,14 +38,6 @@ Ref<host::CommandBarControl> ControlOfPath(const Ref<host::VBE>& vbe, std::strin
     throw;
   }
 }
-
-std::string PathText(std::string_view bar, std::initializer_list<std::string_view> captions) {
-  std::string text(bar);
-  for (std::string_view caption : captions) text += " > " + std::string(caption);
-  return text;
-}
-
-}  // namespace
 
 Ref<host::CommandBarControls> AddInsControls(mGlobal& g, std::string_view procedure) {
   if (Ref<host::CommandBarControl> menu =

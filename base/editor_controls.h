@@ -16,6 +16,10 @@ namespace trevlin::base {
 // once).
 Ref<host::CommandBarControls> AddInsControls(mGlobal& g, std::string_view procedure);
 
+// The control that bar and then captions lead to; nothing when the bar or a caption is not there.
+Ref<host::CommandBarControl> ControlOfPath(const Ref<host::VBE>& vbe, std::string_view bar,
+                                           std::initializer_list<std::string_view> captions);
+
 // Runs the editor's command of control Id id, else the control that bar and then captions lead
 // to; when neither is there it is reported once, and nothing runs.
 void ExecuteCommand(mGlobal& g, int32_t id, std::string_view bar,

@@ -117,18 +117,28 @@ void ContextMenu::PopUpMenuConnect() {
           });
     });
   };
-  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click, "docTrevlin.mnuhViewObject_Click");
-  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click, "docTrevlin.mnuhViewCode_Click");
-  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click, "docTrevlin.mnuhProperties_Click");
-  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click, "docTrevlin.mnuhRemove_Click");
-  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click, "docTrevlin.mnuhImport_Click");
-  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click, "docTrevlin.mnuhExport_Click");
-  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click, "docTrevlin.mnuhPrint_Click");
-  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click, "docTrevlin.mnuhHide_Click");
-  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click, "docTrevlin.mnuhAddModule_Click");
+  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click,
+          "docTrevlin.mnuhViewObject_Click");
+  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click,
+          "docTrevlin.mnuhViewCode_Click");
+  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click,
+          "docTrevlin.mnuhProperties_Click");
+  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click,
+          "docTrevlin.mnuhRemove_Click");
+  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click,
+          "docTrevlin.mnuhImport_Click");
+  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click,
+          "docTrevlin.mnuhExport_Click");
+  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click,
+          "docTrevlin.mnuhPrint_Click");
+  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click,
+          "docTrevlin.mnuhHide_Click");
+  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click,
+          "docTrevlin.mnuhAddModule_Click");
   connect(items_.mnuhAddClassModule, items_.mnuAddClassModule,
           &ExplorerCommands::mnuhAddClassModule_Click, "docTrevlin.mnuhAddClassModule_Click");
-  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click, "docTrevlin.mnuhAddUserForm_Click");
+  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click,
+          "docTrevlin.mnuhAddUserForm_Click");
 }
 
 // Reporting; goes on with the next statement.
@@ -155,7 +165,7 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
     proc.At(90, [&] { items_.mnuExport->SetEnabled(true); });
     proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
     proc.At(94, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
-    proc.At(100, [&] { items_.mnuRemove->SetCaption("&Remove " + component->Name() + "..."); });
+    proc.At(100, [&] { items_.mnuRemove->SetCaption(RemoveCaption(component->Name())); });
     // A type that cannot be read counts as a host document: Remove ends up disabled.
     bool document = true;
     proc.At(130, [&] { document = component->Type() == host::vbext_ct_Document; });

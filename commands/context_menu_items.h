@@ -2,9 +2,17 @@
 // context menu, read by the commands (the Remove item's caption names what it removes).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "host/host.h"
 
 namespace trevlin::commands {
+
+// The Remove item's caption for a component: the editor's own Remove has the same in English.
+inline std::string RemoveCaption(std::string_view component) {
+  return "&Remove " + std::string(component) + "...";
+}
 
 struct ContextMenuItems {
   Ref<host::CommandBar> mnuPopUp;

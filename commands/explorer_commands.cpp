@@ -28,18 +28,6 @@ namespace control_id = host::control_id;
 
 namespace {
 
-// The editor's command at a bar and a path of captions.
-void ExecutePath(const Ref<host::VBE>& vbe, std::string_view bar,
-                 std::initializer_list<std::string_view> captions) {
-  Ref<host::CommandBarControls> controls = vbe->CommandBars()->Item(bar)->Controls();
-  Ref<host::CommandBarControl> control;
-  for (std::string_view caption : captions) {
-    if (control) controls = control->Controls();
-    control = controls->Item(caption);
-  }
-  control->Execute();
-}
-
 void ExecuteId(const Ref<host::VBE>& vbe, int32_t id) {
   vbe->CommandBars()->FindControl(id)->Execute();
 }
@@ -86,10 +74,21 @@ void ExplorerCommands::mnuhRemove_Click() {
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
   if (tag == kTagComponent) {
-    // By caption alone: the caption names the component, so a Remove under another
-    // component's caption finds nothing to run. (Not by Id: that Remove takes whatever
-    // component the editor has selected.)
-    Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
+    // The caption names the component: the editor's Remove under the English bar with that
+    // caption, else (a localized editor) its Remove by Id when the component it has selected is
+    // the one the caption names. A stale caption finds nothing to run either way.
+    Try([&] {
+      const std::string caption = items_.mnuRemove->Caption();
+      Ref<host::CommandBarControl> remove =
+          base::ControlOfPath(g_.gVBE, "Project Window", {caption});
+      if (!remove) {
+        const Ref<host::VBComponent> selected = g_.gVBE->SelectedVBComponent();
+        if (selected && RemoveCaption(selected->Name()) == caption) {
+          remove = g_.gVBE->CommandBars()->FindControl(control_id::kRemove);
+        }
+      }
+      if (remove) remove->Execute();
+    });
   } else if (tag == kTagProcedure) {
     Try([&] { ProcCodeRemove(g_, procedures_, node); });
   }
