@@ -11,7 +11,8 @@ Ref<host::CommandBarControl> AddMenuCommand(base::mGlobal& g,
                                             int16_t nCaptionID, int32_t lType, bool fBeginGroup,
                                             const Ref<host::CommandBarControl>& rParent,
                                             bool fWithCaption, int32_t lFaceID) {
-  base::ReportingScope proc(g, "mGlobal.AddMenuCommand", base::ReportingScope::After::kLeave);
+  base::ReportingScope proc(g, "mGlobal.AddMenuCommand",
+                            base::ReportingScope::After::kLeave);
   Ref<host::CommandBarControl> result;
   proc.Run([&] {
     const std::string caption = g.system->LoadResString(nCaptionID);

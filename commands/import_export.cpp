@@ -114,7 +114,8 @@ void ReplaceAll(host::System& system, const std::string& scratch, char separator
 // The editor writes into a fresh folder beside the target; its files then replace the old ones
 // together, a form's .frx with the .frm. The folder is removed afterwards: when that fails, an
 // export that failed says so in its error, and one that worked returns the removal's error.
-std::optional<Error> ExportReplacing(host::System& system, const Ref<host::VBComponent>& component,
+std::optional<Error> ExportReplacing(host::System& system,
+                                     const Ref<host::VBComponent>& component,
                                      const std::string& target) {
   const auto [folder, name] = SplitPath(target);
   const char separator = SeparatorOf(target);
