@@ -3,7 +3,7 @@
 # forbidden include as file:line and fails.
 # The core's folders, bottom first: each may include only the folders before it.
 set(TREVLIN_CORE base tree sync commands addin)
-set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario sim win tools)
+set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario sim lsp win tools)
 set(TREVLIN_SOURCE_EXTENSIONS h hh hpp cpp cc cxx inl ipp)
 
 # The glob patterns of every source and header in the layer folders under source_dir.
@@ -56,7 +56,8 @@ set(allowed_treeview treeview host runtime)
 set(allowed_scenario scenario host runtime)
 set(allowed_sim sim treeview scenario host runtime)
 set(allowed_win win treeview ${TREVLIN_CORE} host runtime)
-set(allowed_tools tools sim scenario treeview ${TREVLIN_CORE} host runtime)
+set(allowed_lsp lsp sim host runtime)
+set(allowed_tools tools lsp sim scenario treeview ${TREVLIN_CORE} host runtime)
 set(project_folders ${TREVLIN_LAYERS} tests bench examples)
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
