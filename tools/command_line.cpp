@@ -8,9 +8,7 @@
 #include "scenario/suggestions.h"
 #include "tools/conventions.h"
 #include "tools/demo_command.h"
-#if TREVLIN_HAVE_LSP
 #include "tools/lsp_command.h"
-#endif
 #include "tools/run_command.h"
 #include "tools/shell_command.h"
 #include "tools/tree_command.h"
@@ -36,19 +34,16 @@ struct Subcommand {
   RunWithInput runWithInput = nullptr;
 };
 
-constexpr std::array kSubcommands {
-  Subcommand{"tree", "print the explorer's tree of folders of component files", &kTreeUsage,
-             PrintTree},
-      Subcommand{"shell", "type commands at a prompt in the editor with the add-in", &kShellUsage,
-                 nullptr, RunShell},
-      Subcommand{"run", "run scenario scripts and report PASS or FAIL for each", &kRunUsage,
-                 RunScenarios},
-      Subcommand{"demo", "a guided demonstration on the bundled example projects", &kDemoUsage,
-                 RunDemoCommand},
-#if TREVLIN_HAVE_LSP
-      Subcommand{"lsp", "a language server for exported VBA, for editors", &kLspUsage,
-                 RunLspCommand},
-#endif
+constexpr std::array kSubcommands{
+    Subcommand{"tree", "print the explorer's tree of folders of component files", &kTreeUsage,
+               PrintTree},
+    Subcommand{"shell", "type commands at a prompt in the editor with the add-in", &kShellUsage,
+               nullptr, RunShell},
+    Subcommand{"run", "run scenario scripts and report PASS or FAIL for each", &kRunUsage,
+               RunScenarios},
+    Subcommand{"demo", "a guided demonstration on the bundled example projects", &kDemoUsage,
+               RunDemoCommand},
+    Subcommand{"lsp", "a language server for exported VBA, for editors", &kLspUsage, RunLspCommand},
 };
 
 constexpr std::string_view kLicence =

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
-#include "lsp/language_server.h"
 #include "tools/command_line.h"
 #include "tools/conventions.h"
+#if TREVLIN_HAVE_LSP
+#include "lsp/language_server.h"
+#endif
 
 namespace trevlin::tools {
 
@@ -34,9 +36,14 @@ int RunLspCommand(std::span<const std::string> args, std::ostream& out, std::ost
                         (arg.starts_with('-') ? "unknown option " : "unknown argument ") + arg);
     }
   }
+#if TREVLIN_HAVE_LSP
   // The protocol's frames are bytes: standard output carries nothing else.
   std::ios::sync_with_stdio(false);
   return lsp::RunLanguageServer(std::cin, std::cout);
+#else
+  err << "trevlin lsp: not in this build: the language server is built on Linux\n";
+  return kExitFailed;
+#endif
 }
 
 }  // namespace trevlin::tools
