@@ -154,7 +154,7 @@ class Declarations {
     if (s.empty() || s[0].text == "#") return;  // conditional compilation
     if (block_) return TakeInBlock(s);
     std::size_t i = 0;
-    while (i < s.size() && (IsScopeWord(s[i]) || IsKeyword(s[i], "WithEvents"))) ++i;
+    while (i < s.size() && IsScopeWord(s[i])) ++i;
     const bool scoped = i > 0;
     if (i >= s.size()) return;
     const SourceToken& word = s[i];
