@@ -78,7 +78,11 @@ class Opener {
            " is locked for viewing; the explorer shows no locked project");
     }
     for (const sim::FileProblem& problem : opened.problems) {
-      Problem(path + ": " + problem.error.description, problem.error.number);
+      if (problem.note) {
+        Note(path + ": " + problem.error.description);
+      } else {
+        Problem(path + ": " + problem.error.description, problem.error.number);
+      }
     }
     result_.projects.push_back({opened.project, path});
   }
