@@ -374,9 +374,14 @@ Json LanguageServer::Definition(const Json& params) {
   const auto open = open_.find(uri);
   if (open != open_.end()) {
     line = open->second.Line(position.line);
-  } else if (const auto path = PathOfFileUri(uri)) {
+  } else {
     try {
-      line = TextDocument(sim::ReadFileBytes(*path)).Line(position.line);
+      if (const auto path = PathOfFileUri(uri)) {
+        line = TextDocument(sim::ReadFileBytes(*path)).Line(position.line);
+      } else if (const auto module = ParseModuleUri(uri)) {
+        line = TextDocument(ReadDocumentModuleText(module->document, module->file_name))
+                   .Line(position.line);
+      }
     } catch (const RuntimeError& e) {
       LogProblem(e.error().description);
       return nullptr;
