@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/core/tools_fixture.h"
@@ -88,7 +89,12 @@ TEST_F(TreeDocumentTest, ModulesOfADocumentHaveTheirOwnLinesAndAPathNamingTheDoc
                          "    Answer = 42\r\nEnd Function\r\nSub After()\r\nEnd Sub\r\n"))};
   const std::string xlsm = Write("Book.xlsm", test::OpenXmlDocument(project));
   ASSERT_EQ(Run({"tree", "--json", xlsm}), tools::kExitOk) << err.str();
-  EXPECT_THAT(out.str(), HasSubstr("\"path\":\"" + xlsm + "/modMain\""));
+  // Named as if the document were a folder, with the system's separator (escaped in JSON).
+  std::string path = (std::filesystem::path(xlsm) / "modMain").string();
+  for (std::size_t at = 0; (at = path.find('\\', at)) != std::string::npos; at += 2) {
+    path.insert(at, 1, '\\');
+  }
+  EXPECT_THAT(out.str(), HasSubstr("\"path\":\"" + path + "\""));
   EXPECT_THAT(out.str(),
               HasSubstr("{\"name\":\"(Declaration)\",\"kind\":\"Declarations\",\"scope\":null,"
                         "\"first\":1,\"last\":1},{\"name\":\"After\",\"kind\":\"Sub\",\"scope\":"

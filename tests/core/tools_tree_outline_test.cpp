@@ -223,15 +223,15 @@ TEST_F(TreeOutlineTest, NamesAnotherHostAllowsAreShownWithANoteNamingTheRule) {
   EXPECT_THAT(out.str(), ::testing::HasSubstr("     - _config_Application\n         Setup\n"));
   EXPECT_THAT(out.str(), ::testing::HasSubstr("     - " + longName + "\n         Go\n"));
   EXPECT_THAT(out.str(), ::testing::Not(::testing::HasSubstr("Gone")));
-  const std::string p = (dir() / "p").string() + "/";
+  const auto file = [&](const char* name) { return (dir() / "p" / name).string(); };
   EXPECT_THAT(err.str(),
-              ::testing::HasSubstr("trevlin tree: note: " + p +
-                                   "_config_Application.bas line 1: Excel refuses the name: "
+              ::testing::HasSubstr("trevlin tree: note: " + file("_config_Application.bas") +
+                                   " line 1: Excel refuses the name: "
                                    "_config_Application does not start with a letter; shown all "
                                    "the same, as Access allows it\n"));
-  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: note: " + p +
-                                              "Long.bas line 1: Excel refuses the name: "));
-  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: " + p + "Bad.bas line 1: "));
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: note: " + file("Long.bas") +
+                                              " line 1: Excel refuses the name: "));
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: " + file("Bad.bas") + " line 1: "));
 }
 
 // One row a file of tests/fixtures/reading: what the editor would import, and nothing stricter.
