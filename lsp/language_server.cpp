@@ -170,7 +170,7 @@ void LanguageServer::Handle(const Json& message) {
       Dispatch(name, params);
     } catch (const RpcError& e) {
       if (e.code != rpc::kMethodNotFound) LogProblem(name + ": " + e.message);
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
       LogProblem(name + ": " + e.what());
     }
     return;
@@ -188,6 +188,9 @@ void LanguageServer::Handle(const Json& message) {
     response = ErrorResponse(*id, rpc::kInvalidParams, e.what());
   } catch (const RuntimeError& e) {
     response = ErrorResponse(*id, rpc::kRequestFailed, e.error().description);
+  } catch (const std::exception& e) {
+    // Never a crash: whatever went wrong is the request's answer.
+    response = ErrorResponse(*id, rpc::kInternalError, e.what());
   }
   send_(response);
 }
