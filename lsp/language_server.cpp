@@ -547,6 +547,9 @@ int RunLanguageServer(std::istream& in, std::ostream& out) {
   LanguageServer server([&](const Json& message) {
     WriteFrame(out, message.dump(-1, ' ', false, Json::error_handler_t::replace));
   });
+  // Reading in flushes the stream tied to it (standard output, for standard input): from the
+  // reader thread that would race with the loop's writing.
+  in.tie(nullptr);
   auto inbox = std::make_shared<Inbox>();
   // The reader may still wait on input when the server exits: it owns what it uses.
   std::thread([inbox, &in] {

@@ -215,7 +215,7 @@ test('a request cancelled while it waits is answered with RequestCancelled', asy
   // Many files, indexed by the first workspace/symbol: the requests behind it wait meanwhile.
   const many = join(root, 'many');
   mkdirSync(many);
-  for (let i = 0; i < 400; ++i) {
+  for (let i = 0; i < 1000; ++i) {
     writeFileSync(join(many, `M${i}.bas`), crlf([`Attribute VB_Name = "M${i}"`,
       ...Array.from({ length: 20 }, (_, k) => `Sub P${i}_${k}()\r\nEnd Sub`)]));
   }
