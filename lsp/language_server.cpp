@@ -13,8 +13,8 @@
 #include "runtime/error.h"
 #include "runtime/text.h"
 #include "vba/files/file_bytes.h"
-#include "vba/source/project_source.h"
 #include "vba/files/utf8_path.h"
+#include "vba/source/project_source.h"
 
 #ifndef TREVLIN_VERSION
 #error "TREVLIN_VERSION comes from the project's version in CMake"

@@ -5,8 +5,8 @@
 
 #include "runtime/error.h"
 #include "runtime/text.h"
-#include "vba/source/project_source.h"
 #include "vba/files/utf8_path.h"
+#include "vba/source/project_source.h"
 
 namespace trevlin::lsp {
 namespace {
