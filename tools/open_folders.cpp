@@ -63,7 +63,11 @@ class Opener : public vba::SourceListener {
                         " is locked for viewing; the explorer shows no locked project");
     }
     for (const vba::FileProblem& problem : opened.problems) {
-      Problem(path + ": " + problem.error.description, problem.error.number);
+      if (problem.note) {
+        Note(KindOf(problem), path + ": " + problem.error.description);
+      } else {
+        Problem(path + ": " + problem.error.description, problem.error.number);
+      }
     }
     result_.projects.push_back({opened.project, path});
   }
@@ -120,13 +124,16 @@ class Opener : public vba::SourceListener {
     const sim::OpenedProject opened = editor_.OpenProject(std::move(folder));
     for (const vba::FileProblem& problem : opened.problems) {
       if (problem.note) {
-        Note(problem.kind.empty() ? std::string_view("notes on files") : problem.kind,
-             Located(dir, problem));
+        Note(KindOf(problem), Located(dir, problem));
       } else {
         Problem(Located(dir, problem), problem.error.number);
       }
     }
     result_.projects.push_back({opened.project, shown});
+  }
+
+  static std::string_view KindOf(const vba::FileProblem& problem) {
+    return problem.kind.empty() ? std::string_view("notes on files") : problem.kind;
   }
 
   static std::string Located(const std::string& dir, const std::string& text) {

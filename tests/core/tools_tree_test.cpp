@@ -364,23 +364,25 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
             "trevlin tree: " + file("Binary.bas") +
                 " line 2: control character 0x01 (not a text file)\n"
                 "trevlin tree: " +
-                file("Long.bas") +
-                " line 1: AVeryLongModuleNameOfThirtyTwoLs has 32 letters; a module "
-                "name has at most 31\n"
-                "trevlin tree: " +
                 missing +
                 ": no such file or folder\n"
-                // Notes come after the problems; a name that only the project's host
-                // refuses says what would read it.
+                // Notes come after the problems, a kind at a time; a name that only the
+                // project's host refuses says what would read it as Access does.
                 "trevlin tree: note: " +
                 broken + ": the project Scraps is read as Excel's, but " + file("Long.bas") +
                 ": the name AVeryLongModuleNameOfThirtyTwoLs, which Access allows: "
                 "--host Access reads it as Access does\n"
                 "trevlin tree: note: " +
+                file("Long.bas") +
+                " line 1: Excel refuses the name: AVeryLongModuleNameOfThirtyTwoLs has "
+                "32 letters; a module name has at most 31; shown all the same, as "
+                "Access allows it\n"
+                "trevlin tree: note: " +
                 file("NoName.bas") + ": no Attribute VB_Name: named NoName after the file\n" +
-                TreeSummary("2 projects", "13 components", "3 files"));
+                TreeSummary("2 projects", "14 components", "2 files"));
   EXPECT_THAT(out.str(), StartsWith(" - Scraps (Scraps.xlsm)\n"
                                     "   - Modules\n"
+                                    "       AVeryLongModuleNameOfThirtyTwoLs\n"
                                     "     - modGood\n"
                                     "         Fine\n"
                                     "     - NoName\n"

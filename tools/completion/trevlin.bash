@@ -30,7 +30,7 @@ _trevlin() {
     fi
   done
 
-  local commands="tree shell run demo help"
+  local commands="tree shell run demo lsp help"
   local options files=file
   case $command in
     "")
@@ -76,6 +76,10 @@ _trevlin() {
         --program) return ;;
         *) files= ;;
       esac
+      ;;
+    lsp)
+      options="--stdio -h --help"
+      files=
       ;;
     *) return ;;
   esac

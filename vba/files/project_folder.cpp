@@ -216,11 +216,16 @@ class FolderReader {
               kNamedAfterFile);
     } else if (const std::optional<std::string> problem =
                    ComponentNameProblem(file.name, file.type, host)) {
-      if (!ComponentNameProblem(file.name, file.type, "Access")) {
-        HintAccess(r.file_name + ": the name " + file.name + ", which Access allows");
-      }
-      Problem(r, line, *problem, false);
-      return false;
+      // An outline is only read: a name that Access allows (_config_Application, more than 31
+      // letters) shows, with the rule it breaks here.
+      const bool elsewhere = !ComponentNameProblem(file.name, file.type, "Access");
+      if (elsewhere) HintAccess(r.file_name + ": the name " + file.name + ", which Access allows");
+      Problem(r, line,
+              elsewhere ? std::string(host) + " refuses the name: " + *problem +
+                              "; shown all the same, as Access allows it"
+                        : *problem,
+              elsewhere, elsewhere ? kRefusedByHost : std::string_view());
+      if (!elsewhere) return false;
     }
     if (taken_.contains(file.name)) {
       const std::string first = file.name;

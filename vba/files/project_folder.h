@@ -30,12 +30,14 @@ struct FileProblem {
   std::string file_name;
   Error error;  // the description names the file (and its line where there is one)
   bool note = false;
-  // A note's kind, for those who sum them up: kNamedAfterFile, kRenamed.
+  // A note's kind, for those who sum them up: kNamedAfterFile, kRenamed, kRefusedByHost.
   std::string_view kind = {};
 };
 
 inline constexpr std::string_view kNamedAfterFile = "components named after their file";
 inline constexpr std::string_view kRenamed = "components renamed, their name taken already";
+inline constexpr std::string_view kRefusedByHost =
+    "components whose names only Access allows, shown all the same";
 
 struct ProjectFolder {
   std::filesystem::path folder;  // as it was given
