@@ -1,5 +1,5 @@
 // Scenario commands of the user at the tool window and at boxes and dialogs: click, right-click,
-// dblclick, key, expand, collapse, popup, toolbar, answer, choose, choose-cancel.
+// dblclick, key, expand, collapse, popup, toolbar, answer, choose, choose-cancel, hold.
 #include <array>
 #include <string>
 #include <vector>
@@ -72,6 +72,12 @@ void ChooseCancel(Context& c, const Command&) {
   c.user.QueueCancel();
 }
 
+void Hold(Context& c, const Command& command) {
+  const int64_t ms = Int64Arg(command.args[0], "MS");
+  if (ms < 0) Fail("MS must not be negative");
+  c.user.QueueHold(ms);
+}
+
 constexpr std::array kCommands{
     CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click},
     CommandEntry{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick},
@@ -86,6 +92,7 @@ constexpr std::array kCommands{
     CommandEntry{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer},
     CommandEntry{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose},
     CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel},
+    CommandEntry{"hold", "MS", 1, 1, TextArg::kNone, Hold},
 };
 
 }  // namespace

@@ -124,6 +124,10 @@ constexpr std::array kHelp{
                 "answer Yes"},
     CommandHelp{"choose", "chooses the files of the next file dialog", "choose modReport.bas"},
     CommandHelp{"choose-cancel", "cancels the next file dialog", "choose-cancel"},
+    CommandHelp{"hold",
+                "keeps the next box, file dialog or context menu up for MS milliseconds before "
+                "it is answered; the add-in's timers come due meanwhile, as in Windows",
+                "hold 1000"},
 
     CommandHelp{"expect tree", "checks the tree as drawn, against the lines up to END",
                 "expect tree <<END"},
