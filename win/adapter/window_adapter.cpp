@@ -1,5 +1,6 @@
 // Editor windows and the window collection, adapted.
 #include "win/adapter/adapted.h"
+#include "win/diagnostics/diagnostics_log.h"
 
 namespace trevlin::win {
 
@@ -23,6 +24,17 @@ class AdaptedWindow final : public host::Window, public Adapted {
   void SetFocus() override { late_.Get(kSetFocus); }
 };
 
+// Whether the editor handed back the control it made as DocObj, or another object (an extender).
+void NoteDocObj(DiagnosticsLog& log, IDispatch* document, const void* control) {
+  ComPtr<IUnknown> identity;
+  if (document) document->QueryInterface(IID_IUnknown, identity.PutVoid());
+  const char* what = !document                   ? "nothing"
+                     : !control                  ? "an object, and no control of Trevlin was made"
+                     : identity.get() == control ? "the control itself"
+                                                 : "another object than the control";
+  log.Line(std::string("CreateToolWindow: DocObj was ") + what);
+}
+
 class AdaptedWindows final : public host::Windows, public Adapted {
  public:
   using Adapted::Adapted;
@@ -33,6 +45,8 @@ class AdaptedWindows final : public host::Windows, public Adapted {
                                      Ref<Object>& docObj) override {
     IDispatch* document = nullptr;
     Ref<host::Window> window;
+    DiagnosticsLog* log = late_.cache()->log();
+    const ControlRecording recording(log);
     try {
       window = Get<host::Window>(kCreateToolWindow, Arguments()
                                                         .Add(DispatchOf(addInInst.get()))
@@ -45,6 +59,7 @@ class AdaptedWindows final : public host::Windows, public Adapted {
       if (document) document->Release();
       throw;
     }
+    if (log) NoteDocObj(*log, document, recording.control());
     docObj = AdaptItem<Object>(ComPtr<IDispatch>::Adopt(document));
     return window;
   }

@@ -1,6 +1,7 @@
 // The ActiveX control: OLE embedding, in-place and UI activation, key routing, drawing and
 // persistence, over the site of the document's controls.
 #include "win/control/document_control.h"
+#include "win/diagnostics/diagnostics_log.h"
 
 #include "host/registration.h"
 #include "runtime/error.h"
@@ -66,6 +67,13 @@ class DocumentControl
       Answers<DocumentControl, IDispatch>(kDocumentInterfaceId),
       Answers<DocumentControl, ITrevlinControlProbe>(),
   };
+
+  // What the editor asks of the control goes to the diagnostics report while it records.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    const HRESULT answer = QueryInterfaceFromTable(this, kInterfaces, iid, out);
+    ControlRecording::Asked(iid, answer);
+    return answer;
+  }
 
   // The document of the add-in loaded last, on this control's site.
   void MakeDocument() {
@@ -458,6 +466,7 @@ class DocumentControl
 
 HRESULT CreateDocumentControl(REFIID iid, void** out) {
   const ComPtr<DocumentControl> control = MakeComObject<DocumentControl>();
+  ControlRecording::Created(static_cast<IUnknown*>(static_cast<IOleObject*>(control.get())));
   control->MakeDocument();
   return control->QueryInterface(iid, out);
 }
