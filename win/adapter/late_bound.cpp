@@ -136,6 +136,7 @@ std::vector<ComPtr<IDispatch>> LateBound::Enumerate() const {
   HRESULT hr =
       object_->Invoke(DISPID_NEWENUM, IID_NULL, LOCALE_USER_DEFAULT,
                       DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.get(), &info, nullptr);
+  if (DiagnosticsLog* log = cache_->log()) log->Call(kNewEnum.type, "_NewEnum", hr, &info, 0);
   if (FAILED(hr)) RaiseFailedCall(hr, &info, Utf8FromUtf16(kNewEnum.name));
   IUnknown* unknown = result.type() == VT_UNKNOWN    ? V_UNKNOWN(result.get())
                       : result.type() == VT_DISPATCH ? V_DISPATCH(result.get())
