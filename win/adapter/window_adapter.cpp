@@ -24,15 +24,24 @@ class AdaptedWindow final : public host::Window, public Adapted {
   void SetFocus() override { late_.Get(kSetFocus); }
 };
 
-// Whether the editor handed back the control it made as DocObj, or another object (an extender).
-void NoteDocObj(DiagnosticsLog& log, IDispatch* document, const void* control) {
+// Whether the editor handed back as DocObj the control it made, the object that aggregates the
+// control (an extender), or another object.
+void NoteDocObj(DiagnosticsLog& log, IDispatch* document, const ControlRecording& recording) {
   ComPtr<IUnknown> identity;
   if (document) document->QueryInterface(IID_IUnknown, identity.PutVoid());
-  const char* what = !document                   ? "nothing"
-                     : !control                  ? "an object, and no control of Trevlin was made"
-                     : identity.get() == control ? "the control itself"
-                                                 : "another object than the control";
-  log.Line(std::string("CreateToolWindow: DocObj was ") + what);
+  const void* object = identity.get();
+  std::string what = "another object than the control";
+  if (!document) {
+    what = "nothing";
+  } else if (!recording.control()) {
+    what = "an object, and no control of Trevlin was made";
+  } else if (object == recording.control()) {
+    what = "the control itself";
+  } else if (recording.outer() && object == recording.outer()) {
+    what = "the object that aggregates the control";
+  }
+  log.Line("CreateToolWindow: the control was made " +
+           std::string(recording.outer() ? "aggregated" : "alone") + "; DocObj was " + what);
 }
 
 class AdaptedWindows final : public host::Windows, public Adapted {
@@ -59,7 +68,7 @@ class AdaptedWindows final : public host::Windows, public Adapted {
       if (document) document->Release();
       throw;
     }
-    if (log) NoteDocObj(*log, document, recording.control());
+    if (log) NoteDocObj(*log, document, recording);
     docObj = AdaptItem<Object>(ComPtr<IDispatch>::Adopt(document));
     return window;
   }

@@ -127,8 +127,10 @@ ControlRecording::~ControlRecording() {
   gRecording = outer_;
 }
 
-void ControlRecording::Created(const void* identity) {
-  if (gRecording) gRecording->control_ = identity;
+void ControlRecording::Created(const void* inner, const void* outer) {
+  if (!gRecording) return;
+  gRecording->control_ = inner;
+  gRecording->outer_object_ = outer;
 }
 
 void ControlRecording::Asked(REFIID iid, HRESULT answer) {

@@ -63,16 +63,19 @@ class ControlRecording {
   ControlRecording(const ControlRecording&) = delete;
   ControlRecording& operator=(const ControlRecording&) = delete;
 
-  // The control made during the recording (its canonical IUnknown), or nullptr.
+  // The control made during the recording (its own IUnknown), or nullptr; and the outer object
+  // that aggregates it, nullptr when it is alone.
   const void* control() const { return control_; }
+  const void* outer() const { return outer_object_; }
 
   // Called by the control; nothing happens without a recording.
-  static void Created(const void* identity);
+  static void Created(const void* inner, const void* outer);
   static void Asked(REFIID iid, HRESULT answer);
 
  private:
   DiagnosticsLog* log_;
   const void* control_ = nullptr;
+  const void* outer_object_ = nullptr;
   ControlRecording* outer_ = nullptr;
 };
 

@@ -89,13 +89,15 @@ class ComBackend : public scenario::Backend {
   // The process's current directory is the session's folder while it runs: the DLL writes
   // there what it writes without a folder, and its dialogs open there.
   // With held, the add-in keeps its own timers and time is real (RealTimeComBackendFactory).
-  ComBackend(const std::filesystem::path& workFolder, std::function<void(RealTimeHold)> held = {})
+  ComBackend(const std::filesystem::path& workFolder, EditorLanguage language,
+             std::function<void(RealTimeHold)> held = {})
       : editor_(std::make_unique<sim::Editor>()),
         server_(MakeRef<ComAddinServer>(*editor_, !held)),
         driver_(*editor_),
         probe_(*editor_, *server_),
         user_(*editor_, probe_, static_cast<bool>(held)),
         realUser_(editor_->user()) {
+    LocalizeEditor(*editor_, language);
     if (held) {
       editor_->user().SetModalLoop([this, held](int64_t ms) {
         const int64_t before = editor_->faults().Calls();
@@ -164,15 +166,15 @@ void SetSessionPicture(std::wstring path, int holdMs) {
   gPictureHoldMs = holdMs;
 }
 
-scenario::BackendFactory ComBackendFactory() {
-  return [](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
-    return std::make_unique<ComBackend>(workFolder);
+scenario::BackendFactory ComBackendFactory(EditorLanguage language) {
+  return [language](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
+    return std::make_unique<ComBackend>(workFolder, language);
   };
 }
 
 scenario::BackendFactory RealTimeComBackendFactory(std::function<void(RealTimeHold)> held) {
   return [held](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
-    return std::make_unique<ComBackend>(workFolder, held);
+    return std::make_unique<ComBackend>(workFolder, EditorLanguage::kEnglish, held);
   };
 }
 

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "scenario/scenario_backend.h"
+#include "tests/win/com_backend/localized_editor.h"
 
 namespace trevlin::testing {
 
 // Makes a fresh editor with the DLL registered as its add-in for each session. The DLL must be
 // registered (see dll_registration.h) while sessions run.
-scenario::BackendFactory ComBackendFactory();
+// language localizes the editor's bars and captions (the host's localized variant).
+scenario::BackendFactory ComBackendFactory(EditorLanguage language = EditorLanguage::kEnglish);
 
 // A box, file dialog or popup menu held up by the scenario (hold MS) in real time: how long, and
 // how many calls the add-in made of the editor meanwhile.

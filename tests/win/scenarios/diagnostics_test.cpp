@@ -125,7 +125,7 @@ TEST_F(DiagnosticsReport, TellsTheStepsTheFailedCallsAndTheEditorsFactsOncePerVe
       R"(OnConnection returned 0x00000000)",
       // What the editor asked of the control inside CreateToolWindow, and what it handed back.
       R"(the editor asked the control for \{[0-9A-F-]+\}.*: (answered|refused 0x[0-9A-F]{8}))",
-      R"(CreateToolWindow: DocObj was (the control itself|another object than the control))",
+      R"(CreateToolWindow: the control was made aggregated; DocObj was the object that aggregates the control)",
       // The editor's facts.
       R"(connect mode 1)",
       R"(facts of the editor, VBE\.Version \S)",
