@@ -102,7 +102,7 @@ void docTrevlin::InstallEvents() {
   state_.tbView->OnButtonClick([this](const Ref<host::ToolbarButton>& button) {
     HostEntry(*g_, "docTrevlin.tbView_ButtonClick", [this, &button] { commands_.tbView_ButtonClick(button); });
   });
-  state_.Timer1->OnTimer([this] { HostEntry(*g_, "docTrevlin.Timer1_Timer", [this] { tracking_.Timer1_Timer(); }); });
+  state_.Timer1->OnTimer([this] { base::TimerEntry(*g_, "docTrevlin.Timer1_Timer", [this] { tracking_.Timer1_Timer(); }); });
 }
 
 // Not handled.

@@ -7,12 +7,12 @@
 namespace trevlin::addin {
 
 using base::Holds;
-using base::HostEntry;
+using base::TimerEntry;
 using base::Try;
 
 frmTimer::frmTimer(std::shared_ptr<base::mGlobal> global) : g_(std::move(global)) {
   Timer1 = g_->system->CreateTimer();
-  Timer1->OnTimer([this] { HostEntry(*g_, "frmTimer.Timer1_Timer", [this] { Timer1_Timer(); }); });
+  Timer1->OnTimer([this] { TimerEntry(*g_, "frmTimer.Timer1_Timer", [this] { Timer1_Timer(); }); });
   Timer1->SetInterval(kInterval);
 }
 

@@ -115,7 +115,10 @@ class ReportingScope {
         std::find(silentNumbers.begin(), silentNumbers.end(), error.number) != silentNumbers.end();
     if (!silent) {
       failed_ = true;
-      if (global_.system) global_.reports.Report(*global_.system, error, line_, procedure_);
+      if (global_.system) {
+        global_.modal.Wait(
+            [&] { global_.reports.Report(*global_.system, error, line_, procedure_); });
+      }
     }
     if (after_ == After::kLeave) left_ = true;
   }
@@ -161,13 +164,25 @@ void HostEntry(mGlobal& global, std::string_view procedure, F&& body) noexcept {
   } catch (...) {
     try {
       if (global.system) {
-        global.reports.Report(*global.system, ErrorOfException(std::current_exception()), 0,
-                              procedure, EntryKey(procedure));
+        const Error error = ErrorOfException(std::current_exception());
+        global.modal.Wait([&] {
+          global.reports.Report(*global.system, error, 0, procedure, EntryKey(procedure));
+        });
       }
     } catch (...) {
       // Reporting itself ran out of memory: there is nothing left to tell the user with.
     }
   }
+}
+
+// A tick of one of the add-in's timers, run as an entry from the host. While the add-in waits for
+// the user in its own modal UI, whose message loop still dispatches the timers, the tick does
+// nothing: the command that waits finds everything as it left it, and the timer's next tick
+// after the UI has closed runs as usual.
+template <class F>
+void TimerEntry(mGlobal& global, std::string_view procedure, F&& body) noexcept {
+  if (global.modal.Active()) return;
+  HostEntry(global, procedure, std::forward<F>(body));
 }
 
 // Runs a factory the host calls (a class created by ProgID): a runtime error goes back to the

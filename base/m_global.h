@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/error_reports.h"
+#include "base/modal_ui.h"
 #include "host/host.h"
 
 namespace trevlin::base {
@@ -41,6 +42,8 @@ struct mGlobal {
   std::string gstrActiveFile;
   // Which failures have been shown, so that a repeating one is shown once.
   ErrorReports reports;
+  // The add-in's own modal UI in progress: its timers' ticks wait until it closes.
+  ModalUi modal;
 
   // Drops every reference, which breaks the cycles between the globals and their owners.
   void Release() {

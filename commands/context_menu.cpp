@@ -34,8 +34,10 @@ void CreateStatement(base::mGlobal& g, int32_t line, const std::function<void()>
     const std::optional<Error> shown = g.reports.Admit("docTrevlin.PopUpMenuCreate", e.error());
     if (!shown) return;
     base::Try([&] {
-      g.system->MsgBox("PopUpMenuCreate: " + shown->description + "\r\n" + std::to_string(line),
-                       host::vbOKOnly, "");
+      g.modal.Wait([&] {
+        g.system->MsgBox("PopUpMenuCreate: " + shown->description + "\r\n" + std::to_string(line),
+                         host::vbOKOnly, "");
+      });
     });
   }
 }
@@ -196,7 +198,7 @@ void ContextMenu::tvProject_Click() {
   mfRightButton = false;
   if (!right) return;
   PopUpMenuCustomize(selected);
-  items_.mnuPopUp->ShowPopup();
+  g_.modal.Wait([&] { items_.mnuPopUp->ShowPopup(); });
 }
 
 }  // namespace trevlin::commands

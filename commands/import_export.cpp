@@ -114,8 +114,7 @@ void ReplaceAll(host::System& system, const std::string& scratch, char separator
 // The editor writes into a fresh folder beside the target; its files then replace the old ones
 // together, a form's .frx with the .frm. The folder is removed afterwards: when that fails, an
 // export that failed says so in its error, and one that worked returns the removal's error.
-std::optional<Error> ExportReplacing(host::System& system,
-                                     const Ref<host::VBComponent>& component,
+std::optional<Error> ExportReplacing(host::System& system, const Ref<host::VBComponent>& component,
                                      const std::string& target) {
   const auto [folder, name] = SplitPath(target);
   const char separator = SeparatorOf(target);
@@ -162,7 +161,7 @@ bool ImportFile(base::mGlobal& g) {
                                   "Class Files (*.cls)", "*.cls", kAllFiles, "*.*"}));
     dialog.DialogTitle("Import File");
     proc.SetLine(40);
-    dialog.ShowOpen();
+    g.modal.Wait([&] { dialog.ShowOpen(); });
     proc.SetLine(50);
     const std::string file = dialog.FileName();
     if (file.empty()) return;
@@ -189,7 +188,7 @@ bool ExportFile(base::mGlobal& g) {
     dialog.SetFilter(FilterPairs({kind->description, kind->pattern, kAllFiles, "*.*"}));
     dialog.DialogTitle("Export File");
     dialog.SetFileName(component->Name());
-    dialog.ShowSave();
+    g.modal.Wait([&] { dialog.ShowSave(); });
     const std::string file = dialog.FileName();
     if (file.empty()) return;
     proc.SetLine(20);

@@ -20,8 +20,10 @@ void ProcCodeRemove(base::mGlobal& g, tree::ProcedureNodes& procedures,
   Try([&] { text = rNode->Text(); });
   int32_t answer = host::vbCancel;
   if (!Try([&] {
-        answer = g.system->MsgBox("Remove the code of \"" + text + "\"?",
+        answer = g.modal.Wait([&] {
+          return g.system->MsgBox("Remove the code of \"" + text + "\"?",
                                   host::vbOKCancel | host::vbQuestion, "");
+        });
       })) {
     return;
   }

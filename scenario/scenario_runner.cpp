@@ -111,6 +111,7 @@ std::optional<ScenarioFailure> ScenarioSession::Execute(const ScenarioCommand& c
     const ScenarioCommand bound = Bind(*entry, command);
     if (words == "answer") answerLines_.push_back(command.line);
     if (words == "choose" || words == "choose-cancel") choiceLines_.push_back(command.line);
+    if (words == "hold") holdLines_.push_back(command.line);
     entry->run(*context_, bound);
   } catch (const ScenarioFailed& failed) {
     return ScenarioFailure{command.line, words + ": " + failed.message(), failed.diff()};
@@ -147,6 +148,11 @@ std::optional<ScenarioFailure> ScenarioSession::Finish() {
   if (const std::size_t pending = user.PendingChoices(); pending > 0) {
     return ScenarioFailure{choiceLines_[choiceLines_.size() - pending],
                            "this choice was queued, but no file dialog asked for it",
+                           {}};
+  }
+  if (const std::size_t pending = user.PendingHolds(); pending > 0) {
+    return ScenarioFailure{holdLines_[holdLines_.size() - pending],
+                           "this hold was queued, but no box, file dialog or popup menu came up",
                            {}};
   }
   return std::nullopt;

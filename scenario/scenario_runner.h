@@ -86,6 +86,7 @@ class ScenarioSession {
   std::size_t unansweredSeen_ = 0;
   std::vector<int32_t> answerLines_;  // the lines of answer commands, in order
   std::vector<int32_t> choiceLines_;  // the lines of choose and choose-cancel
+  std::vector<int32_t> holdLines_;    // the lines of hold commands
 };
 
 // Runs the scenario's text to its end or its first failure. name is used in reports only.

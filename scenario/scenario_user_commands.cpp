@@ -1,5 +1,5 @@
 // Scenario commands of the user at the tool window and at boxes and dialogs: click, right-click,
-// dblclick, key, expand, collapse, popup, toolbar, answer, choose, choose-cancel.
+// dblclick, key, expand, collapse, popup, toolbar, answer, choose, choose-cancel, hold.
 #include <array>
 #include <string>
 #include <vector>
@@ -94,6 +94,12 @@ void ChooseCancel(Context& c, const Command&) {
   c.user.QueueCancel();
 }
 
+void Hold(Context& c, const Command& command) {
+  const int64_t ms = Int64Arg(command.args[0], "MS");
+  if (ms < 0) Fail("MS must not be negative");
+  c.user.QueueHold(ms);
+}
+
 constexpr std::array kCommands{
     CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click,
                  "clicks the node: KEY is its key, text or name, Module.Procedure, or the number "
@@ -130,6 +136,10 @@ constexpr std::array kCommands{
                  "chooses the files of the next file dialog", "choose modReport.bas"},
     CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel,
                  "cancels the next file dialog", "choose-cancel"},
+    CommandEntry{"hold", "MS", 1, 1, TextArg::kNone, Hold,
+                 "keeps the next box, file dialog or context menu up for MS milliseconds before "
+                 "it is answered; the add-in's timers come due meanwhile, as in Windows",
+                 "hold 1000"},
 };
 
 }  // namespace

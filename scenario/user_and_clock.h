@@ -36,6 +36,9 @@ class UserAndClock {
   // The next dialog's files; a name without a folder is taken in the dialog's own folder.
   virtual void QueueChoice(std::vector<std::string> files) = 0;
   virtual void QueueCancel() = 0;
+  // The next box, file dialog or popup menu stays up for ms of the add-in's time before the user
+  // acts on it: the timers come due meanwhile, as a modal loop dispatches them.
+  virtual void QueueHold(int64_t ms) = 0;
 
   // Every box and dialog shown, in order, with how each was answered.
   virtual std::vector<ShownBox> Boxes() = 0;
@@ -45,6 +48,7 @@ class UserAndClock {
   // Answers and choices queued that nothing has asked for yet.
   virtual std::size_t PendingAnswers() = 0;
   virtual std::size_t PendingChoices() = 0;
+  virtual std::size_t PendingHolds() = 0;
 
   // Lets ms milliseconds of the add-in's time pass: every timer tick due in the span fires at
   // its own time, in time order, timers due together in the order they were made. A handler's

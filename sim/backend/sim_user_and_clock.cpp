@@ -26,6 +26,10 @@ void SimUserAndClock::QueueCancel() {
   user_.QueueCancel();
 }
 
+void SimUserAndClock::QueueHold(int64_t ms) {
+  user_.QueueHold(ms);
+}
+
 std::vector<scenario::ShownBox> SimUserAndClock::Boxes() {
   std::vector<scenario::ShownBox> boxes;
   for (const ScriptedUser::BoxRecord& box : user_.boxes()) boxes.push_back(ShownBoxOf(box));
@@ -50,6 +54,10 @@ std::size_t SimUserAndClock::PendingAnswers() {
 
 std::size_t SimUserAndClock::PendingChoices() {
   return user_.pendingChoices();
+}
+
+std::size_t SimUserAndClock::PendingHolds() {
+  return user_.pendingHolds();
 }
 
 void SimUserAndClock::Wait(int64_t ms) {

@@ -21,12 +21,14 @@ class SimUserAndClock : public scenario::UserAndClock {
   void QueueAnswer(int32_t answer) override;
   void QueueChoice(std::vector<std::string> files) override;
   void QueueCancel() override;
+  void QueueHold(int64_t ms) override;
 
   std::vector<scenario::ShownBox> Boxes() override;
   std::vector<scenario::ShownDialog> Dialogs() override;
   std::vector<std::string> Unanswered() override;
   std::size_t PendingAnswers() override;
   std::size_t PendingChoices() override;
+  std::size_t PendingHolds() override;
 
   void Wait(int64_t ms) override;
 

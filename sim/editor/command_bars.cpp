@@ -57,6 +57,8 @@ void SimCommandBar::ShowPopup() {
   if (!isPopup()) Raise(err::kInvalidCall, kEditorSource, name_ + " is no popup bar");
   model_.SetOpenPopup(shared_from_this());
   model_.CountPopup();
+  // The menu's own modal loop: ShowPopup returns when the user has acted on it.
+  if (model_.popupShown) model_.popupShown();
 }
 
 void SimCommandBar::Remove() {

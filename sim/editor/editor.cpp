@@ -54,6 +54,9 @@ Editor::Editor()
           std::make_unique<EditorCommands>(*model_, *system_, [this] { return AskProcedure(); })) {
   AddEditorBars(*model_);
   model_->canRun = [this](EditorCommand command) { return CanRun(*model_, command); };
+  // Windows' modal loops dispatch WM_TIMER: while a box, dialog or menu is held up, time passes.
+  user_.SetModalLoop([this](int64_t ms) { clock_.Advance(ms); });
+  model_->popupShown = [this] { user_.Hold(); };
   model_->runCommand = [this](EditorCommand command) { commands_->Run(command); };
   model_->readClipboard = [this] { return system_->Clipboard(); };
   model_->writeClipboard = [this](std::string text) { system_->SetClipboard(std::move(text)); };

@@ -112,6 +112,8 @@ class EditorModel {
 
   // What the editor installs: its commands, the clipboard, and documents made by ProgID.
   std::function<bool(EditorCommand)> canRun;
+  // Called while ShowPopup still shows the menu.
+  std::function<void()> popupShown;
   std::function<void(EditorCommand)> runCommand;
   std::function<std::string()> readClipboard;
   std::function<void(std::string)> writeClipboard;

@@ -34,12 +34,24 @@ void ScriptedUser::QueueCancel() {
   choices_.push_back(Choice{true, {}});
 }
 
+void ScriptedUser::QueueHold(int64_t ms) {
+  holds_.push_back(ms);
+}
+
+void ScriptedUser::Hold() {
+  if (holds_.empty()) return;
+  const int64_t ms = holds_.front();
+  holds_.pop_front();
+  if (modalLoop_) modalLoop_(ms);
+}
+
 void ScriptedUser::SetAskers(BoxAsker boxes, DialogAsker dialogs) {
   askBox_ = std::move(boxes);
   askDialog_ = std::move(dialogs);
 }
 
 int32_t ScriptedUser::AnswerBox(std::string prompt, int32_t style, std::string title) {
+  Hold();
   int32_t answer = host::vbCancel;
   if (answers_.empty() && askBox_) {
     if (const std::optional<int32_t> asked = askBox_(BoxRecord{prompt, title, style, 0})) {
@@ -67,6 +79,7 @@ void ScriptedUser::Acknowledge(std::string prompt, int32_t style, std::string ti
 
 void ScriptedUser::OpenDialog(DialogRecord dialog) {
   dialogs_.push_back(std::move(dialog));
+  Hold();
 }
 
 std::optional<std::vector<std::string>> ScriptedUser::NextChoice() {

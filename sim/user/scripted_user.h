@@ -37,6 +37,9 @@ class ScriptedUser {
   // answer 0.
   using BoxAsker = std::function<std::optional<int32_t>(const BoxRecord& box)>;
   using DialogAsker = std::function<std::optional<Choice>(const DialogRecord& dialog)>;
+  // What runs while a box, dialog or popup menu stays up: the modal loop of the system, which
+  // goes on dispatching timers (the editor lets its clock run for that long).
+  using ModalLoop = std::function<void(int64_t ms)>;
 
   // The answer (vbOK, vbYes ...) to the next box that asks.
   void QueueAnswer(int32_t vbAnswer);
@@ -44,18 +47,25 @@ class ScriptedUser {
   // a folder is taken in the dialog's initial folder, or the current directory without one.
   void QueueChoice(std::vector<std::string> files);
   void QueueCancel();
+  // The next box, file dialog or popup menu stays up for ms before the user acts on it.
+  void QueueHold(int64_t ms);
   // Empty functions ask nobody.
   void SetAskers(BoxAsker boxes, DialogAsker dialogs);
+  void SetModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
+  // A box, dialog or popup menu has come up: a queued hold is used up here, running the modal
+  // loop for its span. Throws what the loop throws.
+  void Hold();
 
-  // A box asks: the next queued answer, else the asker's. With none, or one that is not among
-  // the box's buttons, the box is recorded as unanswered and answered vbCancel. Throws only what
-  // the asker throws.
+  // A box asks (after a queued hold): the next queued answer, else the asker's. With none, or one
+  // that is not among the box's buttons, the box is recorded as unanswered and answered vbCancel.
+  // Throws only what the asker throws.
   int32_t AnswerBox(std::string prompt, int32_t style, std::string title);
   // A box of the dialog itself (a file that does not exist): recorded, answered OK without an
   // answer from the queue, since such a box has only that button.
   void Acknowledge(std::string prompt, int32_t style, std::string title);
 
-  // A dialog opens: it is recorded and stays the one that NextChoice answers until the next.
+  // A dialog opens (and stays up for a queued hold): it is recorded and stays the one that
+  // NextChoice answers until the next.
   void OpenDialog(DialogRecord dialog);
   // The user's next choice at the open dialog, else the asker's; nothing for a cancel. With
   // neither the dialog is recorded as unanswered and cancelled.
@@ -72,10 +82,13 @@ class ScriptedUser {
   // Answers and choices queued and never asked for.
   std::size_t pendingAnswers() const { return answers_.size(); }
   std::size_t pendingChoices() const { return choices_.size(); }
+  std::size_t pendingHolds() const { return holds_.size(); }
 
  private:
   std::deque<int32_t> answers_;
   std::deque<Choice> choices_;
+  std::deque<int64_t> holds_;
+  ModalLoop modalLoop_;
   BoxAsker askBox_;
   DialogAsker askDialog_;
   std::vector<BoxRecord> boxes_;

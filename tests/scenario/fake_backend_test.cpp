@@ -84,11 +84,13 @@ class IdleUser : public UserAndClock {
   void QueueAnswer(int32_t) override {}
   void QueueChoice(std::vector<std::string>) override {}
   void QueueCancel() override {}
+  void QueueHold(int64_t) override {}
   std::vector<ShownBox> Boxes() override { return {}; }
   std::vector<ShownDialog> Dialogs() override { return {}; }
   std::vector<std::string> Unanswered() override { return {}; }
   std::size_t PendingAnswers() override { return 0; }
   std::size_t PendingChoices() override { return 0; }
+  std::size_t PendingHolds() override { return 0; }
   void Wait(int64_t) override {}
 };
 

@@ -4,6 +4,7 @@
 #include "runtime/hresult.h"
 #include "win/com/bstr.h"
 #include "win/com/utf16.h"
+#include "win/diagnostics/diagnostics_log.h"
 
 namespace trevlin::win {
 
@@ -13,6 +14,7 @@ DISPID DispatchCache::Find(IDispatch* object, const Member& member) {
   auto* name = const_cast<LPOLESTR>(member.name);
   const HRESULT result = object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid);
   if (FAILED(result)) {
+    if (log_) log_->Call(member.type, Utf8FromUtf16(member.name), result, nullptr, 0);
     // An unknown name is the language's "doesn't support this property or method".
     Raise(result == DISP_E_UNKNOWNNAME ? err::kNotSupported : ErrorNumberOfHResult(result),
           kAdapterSource,
@@ -89,8 +91,11 @@ OwnedVariant LateBound::Invoke(const Member& member, WORD flags, const Arguments
   EXCEPINFO info{};
   UINT argError = 0;
   cache_->CountCall();
+  DiagnosticsLog* log = cache_->log();
+  const double started = log ? log->Elapsed() : 0;
   const HRESULT hr = object_->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
                                      putValue ? nullptr : result.get(), &info, &argError);
+  if (log) log->Call(member.type, Utf8FromUtf16(member.name), hr, &info, log->Elapsed() - started);
   if (FAILED(hr)) RaiseFailedCall(hr, &info, Utf8FromUtf16(member.name));
   return result;
 }
@@ -131,6 +136,7 @@ std::vector<ComPtr<IDispatch>> LateBound::Enumerate() const {
   HRESULT hr =
       object_->Invoke(DISPID_NEWENUM, IID_NULL, LOCALE_USER_DEFAULT,
                       DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.get(), &info, nullptr);
+  if (DiagnosticsLog* log = cache_->log()) log->Call(kNewEnum.type, "_NewEnum", hr, &info, 0);
   if (FAILED(hr)) RaiseFailedCall(hr, &info, Utf8FromUtf16(kNewEnum.name));
   IUnknown* unknown = result.type() == VT_UNKNOWN    ? V_UNKNOWN(result.get())
                       : result.type() == VT_DISPATCH ? V_DISPATCH(result.get())

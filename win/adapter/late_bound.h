@@ -19,6 +19,8 @@
 
 namespace trevlin::win {
 
+class DiagnosticsLog;
+
 // A member of an object-model type, by name. Defined once each as a constant, so its address
 // keys the cache of DISPIDs; the type's name is only for errors.
 struct Member {
@@ -39,9 +41,14 @@ class DispatchCache {
   int64_t calls() const { return calls_; }
   void CountCall() { ++calls_; }
 
+  // The diagnostics report that hears of the calls (failed ones, and every one while it traces).
+  void SetLog(std::shared_ptr<DiagnosticsLog> log) { log_ = std::move(log); }
+  DiagnosticsLog* log() const { return log_.get(); }
+
  private:
   std::unordered_map<const Member*, DISPID> dispids_;
   int64_t calls_ = 0;
+  std::shared_ptr<DiagnosticsLog> log_;
 };
 
 // A call's arguments in the order of the member's signature.

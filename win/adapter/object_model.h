@@ -11,6 +11,7 @@
 namespace trevlin::win {
 
 class DispatchCache;
+class DiagnosticsLog;
 
 // One per connection: the objects it hands out share its cache of DISPIDs.
 class EditorObjects {
@@ -23,6 +24,9 @@ class EditorObjects {
   host::WindowHandle MainWindowHandle(const Ref<host::VBE>& vbe) const;
   // Invoke calls made so far through the objects handed out.
   int64_t Calls() const;
+  // The diagnostics report the objects' calls go to; nothing for none.
+  void SetLog(std::shared_ptr<DiagnosticsLog> log);
+  const std::shared_ptr<DispatchCache>& cache() const { return cache_; }
 
  private:
   std::shared_ptr<DispatchCache> cache_;

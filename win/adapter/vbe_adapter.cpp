@@ -106,4 +106,8 @@ int64_t EditorObjects::Calls() const {
   return cache_->calls();
 }
 
+void EditorObjects::SetLog(std::shared_ptr<DiagnosticsLog> log) {
+  cache_->SetLog(std::move(log));
+}
+
 }  // namespace trevlin::win

@@ -1,5 +1,6 @@
 // Editor windows and the window collection, adapted.
 #include "win/adapter/adapted.h"
+#include "win/diagnostics/diagnostics_log.h"
 
 namespace trevlin::win {
 
@@ -23,6 +24,26 @@ class AdaptedWindow final : public host::Window, public Adapted {
   void SetFocus() override { late_.Get(kSetFocus); }
 };
 
+// Whether the editor handed back as DocObj the control it made, the object that aggregates the
+// control (an extender), or another object.
+void NoteDocObj(DiagnosticsLog& log, IDispatch* document, const ControlRecording& recording) {
+  ComPtr<IUnknown> identity;
+  if (document) document->QueryInterface(IID_IUnknown, identity.PutVoid());
+  const void* object = identity.get();
+  std::string what = "another object than the control";
+  if (!document) {
+    what = "nothing";
+  } else if (!recording.control()) {
+    what = "an object, and no control of Trevlin was made";
+  } else if (object == recording.control()) {
+    what = "the control itself";
+  } else if (recording.outer() && object == recording.outer()) {
+    what = "the object that aggregates the control";
+  }
+  log.Line("CreateToolWindow: the control was made " +
+           std::string(recording.outer() ? "aggregated" : "alone") + "; DocObj was " + what);
+}
+
 class AdaptedWindows final : public host::Windows, public Adapted {
  public:
   using Adapted::Adapted;
@@ -33,6 +54,8 @@ class AdaptedWindows final : public host::Windows, public Adapted {
                                      Ref<Object>& docObj) override {
     IDispatch* document = nullptr;
     Ref<host::Window> window;
+    DiagnosticsLog* log = late_.cache()->log();
+    const ControlRecording recording(log);
     try {
       window = Get<host::Window>(kCreateToolWindow, Arguments()
                                                         .Add(DispatchOf(addInInst.get()))
@@ -45,6 +68,7 @@ class AdaptedWindows final : public host::Windows, public Adapted {
       if (document) document->Release();
       throw;
     }
+    if (log) NoteDocObj(*log, document, recording);
     docObj = AdaptItem<Object>(ComPtr<IDispatch>::Adopt(document));
     return window;
   }

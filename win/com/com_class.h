@@ -92,13 +92,10 @@ class AggregatableComClass : public Interfaces... {
    public:
     explicit InnerUnknown(AggregatableComClass& owner) : owner_(owner) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-      if (!out) return E_POINTER;
-      if (IsEqualIID(iid, IID_IUnknown)) {
-        *out = static_cast<IUnknown*>(this);
-        AddRef();
-        return S_OK;
-      }
-      return QueryInterfaceFromTable(static_cast<Object*>(&owner_), Object::kInterfaces, iid, out);
+      const HRESULT answer = Answer(iid, out);
+      // An object may hear what it was asked (the tool window's control, for its diagnostics).
+      if constexpr (requires { Object::Queried(iid, answer); }) Object::Queried(iid, answer);
+      return answer;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override {
@@ -108,6 +105,16 @@ class AggregatableComClass : public Interfaces... {
     }
 
    private:
+    HRESULT Answer(REFIID iid, void** out) {
+      if (!out) return E_POINTER;
+      if (IsEqualIID(iid, IID_IUnknown)) {
+        *out = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+      }
+      return QueryInterfaceFromTable(static_cast<Object*>(&owner_), Object::kInterfaces, iid, out);
+    }
+
     AggregatableComClass& owner_;
     std::atomic<ULONG> references_{1};
   };

@@ -1,6 +1,7 @@
 // The ActiveX control: OLE embedding, in-place and UI activation, key routing, drawing and
 // persistence, over the site of the document's controls.
 #include "win/control/document_control.h"
+#include "win/diagnostics/diagnostics_log.h"
 
 #include "host/registration.h"
 #include "runtime/error.h"
@@ -71,6 +72,9 @@ class DocumentControl
   };
 
   using AggregatableComClass::AggregatableComClass;
+
+  // What the editor asks of the control goes to the diagnostics report while it records.
+  static void Queried(REFIID iid, HRESULT answer) { ControlRecording::Asked(iid, answer); }
 
   // The document of the add-in loaded last, on this control's site.
   void MakeDocument() {
@@ -470,6 +474,7 @@ class DocumentControl
 
 HRESULT CreateDocumentControl(REFIID iid, void** out) {
   const ComPtr<DocumentControl> control = MakeComObject<DocumentControl>();
+  ControlRecording::Created(control->Inner(), nullptr);
   control->MakeDocument();
   return control->QueryInterface(iid, out);
 }
@@ -479,6 +484,7 @@ HRESULT CreateAggregatedDocumentControl(IUnknown* outer, IUnknown** inner) {
   *inner = nullptr;
   auto* control = new DocumentControl(outer);
   IUnknown* own = control->Inner();  // holds the one reference
+  ControlRecording::Created(own, outer);
   try {
     control->MakeDocument();
   } catch (...) {

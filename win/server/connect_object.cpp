@@ -10,6 +10,8 @@
 #include "win/adapter/object_model.h"
 #include "win/com/com_class.h"
 #include "win/com/com_guard.h"
+#include "win/diagnostics/diagnostics_log.h"
+#include "win/diagnostics/editor_facts.h"
 #include "win/server/class_ids.h"
 #include "win/server/described_dispatch.h"
 #include "win/server/loaded_addins.h"
@@ -51,8 +53,14 @@ class ConnectObject
 
   HRESULT STDMETHODCALLTYPE OnConnection(IDispatch* application, LONG connectMode,
                                          IDispatch* addInInst, SAFEARRAY**) override {
+    log_ = DiagnosticsLog::OpenIfAsked();
     const HRESULT result =
         ComGuard([&] { Load(application, connectMode, addInInst); }, __uuidof(IDTExtensibility2));
+    if (log_) {
+      log_->SetTracing(false);
+      log_->Line("OnConnection returned " + HexOf(result));
+      if (SUCCEEDED(result)) NoteEditorFacts(*log_, objects_->cache(), application, connectMode);
+    }
     // A host releases an add-in whose connection failed: it holds nothing of the editor then.
     if (FAILED(result)) Unload();
     return result;
@@ -63,6 +71,12 @@ class ConnectObject
           if (connection_) connection_->OnDisconnection(removeMode);
         },
         __uuidof(IDTExtensibility2));
+    if (log_) {
+      log_->Line("OnDisconnection with remove mode " + std::to_string(removeMode) + " returned " +
+                 HexOf(result));
+      // After the user unticked or ticked Loaded/Unloaded and On Startup in the Add-In Manager.
+      NoteLoadBehavior(*log_, "at disconnection");
+    }
     Unload();
     return result;
   }
@@ -91,21 +105,35 @@ class ConnectObject
  private:
   void Load(IDispatch* application, LONG connectMode, IDispatch* addInInst) {
     Unload();
+    const auto step = [this](std::string_view what) {
+      if (log_) log_->Line("step: " + std::string(what));
+    };
+    if (log_) {
+      log_->Line("OnConnection of Trevlin, " + std::to_string(sizeof(void*) * 8) +
+                 "-bit, connect mode " + std::to_string(connectMode));
+      NoteLoadBehavior(*log_, "at connection");
+      log_->SetTracing(true);
+    }
     if (!application) Raise(err::kObjectRequired, kRuntimeSource, "OnConnection without the VBE");
     objects_ = std::make_unique<EditorObjects>();
+    objects_->SetLog(log_);
+    step("the add-in's load");
     auto system = MakeRef<WinSystem>(ThisModule());
     system->SetTimerSource(timerSource_);
     server_ = MakeRef<addin::TrevlinServer>(system);
     load_ = std::make_shared<LoadedAddin>(LoadedAddin{server_, system});
     AddLoadedAddin(load_);
     Ref<host::VBE> vbe = objects_->VBE(application);
+    step("the owner of the boxes: VBE.MainWindow.HWnd");
     try {
       system->SetOwnerWindow(WindowOfHandle(objects_->MainWindowHandle(vbe)));
     } catch (const RuntimeError&) {
       // No main window to own the boxes: they are shown without an owner.
     }
+    step("the connection: the watcher, the menu button, its click, the tool window");
     connection_ = server_->CreateConnection(host::kConnectProgId);
     connection_->OnConnection(vbe, connectMode, objects_->AddIn(addInInst));
+    step("connected");
   }
 
   // Every reference the add-in holds goes: the connection's (its menu item and click events),
@@ -130,6 +158,7 @@ class ConnectObject
   std::shared_ptr<LoadedAddin> load_;
   Ref<host::AddinConnection> connection_;
   ComPtr<ITrevlinTimerSource> timerSource_;
+  std::shared_ptr<DiagnosticsLog> log_;  // nothing unless the report was asked for
 };
 
 }  // namespace

@@ -66,10 +66,10 @@ class ComConnection : public host::AddinConnection {
 
 }  // namespace
 
-ComAddinServer::ComAddinServer(sim::Editor& editor)
+ComAddinServer::ComAddinServer(sim::Editor& editor, bool hostTimers)
     : editor_(editor),
       exposure_(EditorExposure::Create()),
-      timers_(VirtualTimerSource(editor.clock(), editor.faults())) {
+      timers_(hostTimers ? VirtualTimerSource(editor.clock(), editor.faults()) : nullptr) {
   exposure_->SetMainWindow([&editor] { return Ref<host::Window>(editor.MainWindow()); });
 }
 
@@ -92,9 +92,11 @@ Ref<host::AddinConnection> ComAddinServer::CreateConnection(std::string_view pro
     Raise(err::kCannotCreateObject, "ComAddinServer",
           "ActiveX component can't create object: " + std::string(progId));
   }
-  const ComPtr<ITrevlinTestHooks> hooks = connect.As<ITrevlinTestHooks>();
-  if (!hooks) Raise(err::kCannotCreateObject, "ComAddinServer", "The add-in has no test hooks");
-  hooks->UseTimers(timers_.get());
+  if (timers_) {
+    const ComPtr<ITrevlinTestHooks> hooks = connect.As<ITrevlinTestHooks>();
+    if (!hooks) Raise(err::kCannotCreateObject, "ComAddinServer", "The add-in has no test hooks");
+    hooks->UseTimers(timers_.get());
+  }
   return MakeRef<ComConnection>(std::move(connect), exposure_);
 }
 

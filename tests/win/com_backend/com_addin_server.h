@@ -18,11 +18,13 @@ namespace trevlin::testing {
 
 class ComAddinServer : public host::AddinServer {
  public:
-  // The add-in's timers run on the editor's virtual clock.
-  explicit ComAddinServer(sim::Editor& editor);
+  // With hostTimers the add-in's timers run on the editor's virtual clock, through the add-in's
+  // test hooks; without, they are the add-in's own Win32 timers, ticking in real time.
+  explicit ComAddinServer(sim::Editor& editor, bool hostTimers = true);
   ~ComAddinServer() override;
 
-  // The connection object of the registered class, given the editor's clock for its timers.
+  // The connection object of the registered class, given the editor's clock for its timers
+  // unless it keeps its own.
   // A class COM cannot create raises 429.
   Ref<host::AddinConnection> CreateConnection(std::string_view progId) override;
   // The control in a new container window, hidden; the window shows and hides as the editor's

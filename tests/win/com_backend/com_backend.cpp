@@ -57,32 +57,54 @@ void WritePicture(ToolWindowContainer& container, const std::wstring& path) {
   DeleteDC(dc);
 }
 
-// The simulated user and clock; time passing lets the windows catch up on their messages.
+// Dispatches the thread's messages for ms of real time.
+void PumpFor(ComToolWindowProbe& probe, int64_t ms) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    probe.Pump();
+  }
+  probe.Pump();
+}
+
+// The simulated user and clock; time passing lets the windows catch up on their messages. In
+// real time, time passing is the thread's message loop running that long.
 class ComUserAndClock : public sim::SimUserAndClock {
  public:
-  ComUserAndClock(sim::Editor& editor, ComToolWindowProbe& probe)
-      : SimUserAndClock(editor.user(), editor.clock()), probe_(probe) {}
+  ComUserAndClock(sim::Editor& editor, ComToolWindowProbe& probe, bool realTime)
+      : SimUserAndClock(editor.user(), editor.clock()), probe_(probe), realTime_(realTime) {}
   void Wait(int64_t ms) override {
+    if (realTime_) return PumpFor(probe_, ms);
     SimUserAndClock::Wait(ms);
     probe_.Pump();
   }
 
  private:
   ComToolWindowProbe& probe_;
+  bool realTime_;
 };
 
 class ComBackend : public scenario::Backend {
  public:
   // The process's current directory is the session's folder while it runs: the DLL writes
   // there what it writes without a folder, and its dialogs open there.
-  ComBackend(const std::filesystem::path& workFolder, EditorLanguage language)
+  // With held, the add-in keeps its own timers and time is real (RealTimeComBackendFactory).
+  ComBackend(const std::filesystem::path& workFolder, EditorLanguage language,
+             std::function<void(RealTimeHold)> held = {})
       : editor_(std::make_unique<sim::Editor>()),
-        server_(MakeRef<ComAddinServer>(*editor_)),
+        server_(MakeRef<ComAddinServer>(*editor_, !held)),
         driver_(*editor_),
         probe_(*editor_, *server_),
-        user_(*editor_, probe_),
+        user_(*editor_, probe_, static_cast<bool>(held)),
         realUser_(editor_->user()) {
     LocalizeEditor(*editor_, language);
+    if (held) {
+      editor_->user().SetModalLoop([this, held](int64_t ms) {
+        const int64_t before = editor_->faults().Calls();
+        PumpFor(probe_, ms);
+        held(RealTimeHold{ms, editor_->faults().Calls() - before});
+      });
+    }
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     previousDirectory_ = previous;
@@ -147,6 +169,12 @@ void SetSessionPicture(std::wstring path, int holdMs) {
 scenario::BackendFactory ComBackendFactory(EditorLanguage language) {
   return [language](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
     return std::make_unique<ComBackend>(workFolder, language);
+  };
+}
+
+scenario::BackendFactory RealTimeComBackendFactory(std::function<void(RealTimeHold)> held) {
+  return [held](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
+    return std::make_unique<ComBackend>(workFolder, EditorLanguage::kEnglish, held);
   };
 }
 
