@@ -59,11 +59,21 @@ struct ProcedureName {
 };
 ProcedureName ParseProcedureText(std::string_view text);
 
-// Joins key elements with "..".
+// Node keys are elements joined by "..", so that no element may hold "..": what the names hold
+// is escaped, "%" as "%25" and a "." as "%2E" where it could be taken for part of a separator or
+// of the placeholder's suffix. Ordinary names are their own escape, and no two names share one.
+
+// A project's key from its name and file: no "..", and no "(" in the name, so that the first "("
+// ends the name whatever the file holds.
+std::string ProjectKey(std::string_view name, std::string_view file);
+
+// Joins a key and one more element (a folder text, component name or procedure text, as the
+// editor has it) with "..".
 std::string JoinKey(std::string_view first, std::string_view second);
 
-// A key split at every "..", left to right: element 0 the project key, element 1 the folder
-// text or component name, element 2 the procedure text.
+// A key split at every "..", left to right: element 0 the project key as ProjectKey makes it,
+// element 1 the folder text or component name, element 2 the procedure text, both as given to
+// JoinKey.
 std::vector<std::string> SplitKey(std::string_view key);
 
 // The host folder's text for a host name.
