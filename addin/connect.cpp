@@ -30,8 +30,27 @@ void RemoveOwnControls(const Ref<host::CommandBarControls>& controls) {
 
 }  // namespace
 
+// The connection's face for the watcher: held by the globals while connected, it forgets the
+// connection when the connection goes.
+class Connect::Completion : public base::Connection {
+ public:
+  explicit Completion(Connect& connect) : connect_(&connect) {}
+  void Complete() override {
+    if (connect_ != nullptr) connect_->Complete();
+  }
+  void Forget() { connect_ = nullptr; }
+
+ private:
+  Connect* connect_;
+};
+
 Connect::Connect(std::shared_ptr<base::mGlobal> global, std::weak_ptr<TrevlinServer> server)
-    : g_(std::move(global)), server_(std::move(server)) {}
+    : g_(std::move(global)), server_(std::move(server)), completion_(MakeRef<Completion>(*this)) {}
+
+Connect::~Connect() {
+  completion_->Forget();
+  if (g_->gConnection.get() == completion_.get()) g_->gConnection = nullptr;
+}
 
 void Connect::OnConnection(const Ref<host::VBE>& application, int32_t /*connectMode*/,
                            const Ref<host::AddIn>& addInInst) {
@@ -43,18 +62,49 @@ void Connect::OnDisconnection(int32_t /*removeMode*/) {
   HostEntry(*g_, "Connect.AddinInstance_OnDisconnection", [&] { AddinInstance_OnDisconnection(); });
 }
 
-// Reporting; leaves at the first failure. The instance is kept, so the menu button can make the
-// tool window later when making it failed here; a button that could not be connected goes. A button an earlier connection left on the menu
-// (its deletion failed) goes before the new one is added, found by its tag.
+void Connect::OnAddInsUpdate() {
+  HostEntry(*g_, "Connect.AddinInstance_OnAddInsUpdate", [&] { Complete(); });
+}
+
+void Connect::OnStartupComplete() {
+  HostEntry(*g_, "Connect.AddinInstance_OnStartupComplete", [&] { Complete(); });
+}
+
+// The watcher, the menu button and the tool window, each made whatever became of the others;
+// what failed is reported and made again later (Complete). The instance is kept for the window.
 void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
                                          const Ref<host::AddIn>& AddInInst) {
-  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave);
-  Ref<host::Events> events;
   addInInst_ = AddInInst;
-  proc.At(10, [&] {
-    g_->gVBE = Application;
-    g_->gTimerForm = MakeRef<frmTimer>(g_);
-  });
+  g_->gVBE = Application;
+  g_->gConnection = completion_;
+  connected_ = true;
+  toolWindowMade_ = false;
+  g_->gTimerForm = nullptr;
+  WatcherCreate(Reports::kShown);
+  MenuButtonCreate(Reports::kShown);
+  TrevlinToolWindowCreate(AddInInst, Reports::kShown);
+}
+
+void Connect::Complete(Reports reports) {
+  if (!connected_) return;
+  if (!g_->gTimerForm) WatcherCreate(reports);
+  if (!mnuhTrevlin) MenuButtonCreate(reports);
+  if (!toolWindowMade_) TrevlinToolWindowCreate(addInInst_, reports);
+}
+
+// Reporting.
+void Connect::WatcherCreate(Reports reports) {
+  ReportingScope proc(*g_, "Connect.WatcherCreate", ReportingScope::After::kLeave, reports);
+  proc.At(10, [&] { g_->gTimerForm = MakeRef<frmTimer>(g_); });
+}
+
+// Reporting; leaves at the first failure. A button that could not be connected goes, and a
+// button an earlier connection left on the menu (its deletion failed) goes before the new one is
+// added, found by its tag.
+void Connect::MenuButtonCreate(Reports reports) {
+  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave,
+                      reports);
+  Ref<host::Events> events;
   proc.At(20, [&] {
     Ref<host::CommandBarControls> controls = g_->gVBE->CommandBars()->Item("Add-Ins")->Controls();
     RemoveOwnControls(controls);
@@ -71,19 +121,16 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
       HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
     });
   });
-  if (proc.left()) {
-    // A button that would do nothing when clicked is taken away; the next connection adds it.
-    mnuhTrevlin = nullptr;
-    if (mnuTrevlin) Try([&] { std::exchange(mnuTrevlin, nullptr)->Delete(); });
-    return;
-  }
-  proc.At(70, [&] { TrevlinToolWindowCreate(AddInInst); });
+  if (!proc.left()) return;
+  // A button that would do nothing when clicked is taken away; the next attempt adds it.
+  mnuhTrevlin = nullptr;
+  if (mnuTrevlin) Try([&] { std::exchange(mnuTrevlin, nullptr)->Delete(); });
 }
 
 // Reporting; leaves at the first failure.
-void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
-  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate",
-                      ReportingScope::After::kLeave);
+void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst, Reports reports) {
+  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate", ReportingScope::After::kLeave,
+                      reports);
   std::string progId;
   std::string position;
   proc.At(10, [&] { progId = host::kDocumentProgId; });
@@ -93,6 +140,7 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
     Ref<host::Window> window =
         g_->gVBE->Windows()->CreateToolWindow(AddInInst, progId, kCaption, position, document);
     g_->gToolWindow = window;
+    toolWindowMade_ = true;
     const std::shared_ptr<TrevlinServer> server = server_.lock();
     g_->gExplorer = server ? server->DocumentFor(document) : nullptr;
     // A new window's tree is built at the watcher's next tick, whatever file it saw before.
@@ -100,10 +148,10 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
   });
 }
 
-// Not handled (a failure is reported by the entry). Makes the tool window first when making it
-// failed at connection.
+// Not handled (a failure is reported by the entry). Makes what is missing first, the tool
+// window when making it failed at connection.
 void Connect::mnuhTrevlin_Click() {
-  if (!g_->gToolWindow) TrevlinToolWindowCreate(addInInst_);
+  Complete(Reports::kShown);
   if (g_->gToolWindow) g_->gToolWindow->SetVisible(true);
 }
 
@@ -111,6 +159,8 @@ void Connect::mnuhTrevlin_Click() {
 // the tool window stays as it is. A watcher left running would keep the file marker it last
 // saw, so a later connection's new window would never be built.
 void Connect::AddinInstance_OnDisconnection() {
+  connected_ = false;
+  if (g_->gConnection.get() == completion_.get()) g_->gConnection = nullptr;
   if (g_->gTimerForm) {
     Try([&] { g_->gTimerForm->SetInterval(0); });
     g_->gTimerForm = nullptr;

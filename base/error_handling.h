@@ -68,9 +68,13 @@ bool SilentLeave(F&& body) {
 class ReportingScope {
  public:
   enum class After { kLeave, kGoOn };
+  // A quiet scope reports nothing: a procedure run again after it reported, whose failures
+  // still count as failures (its next report is not let through by them).
+  enum class Reports { kShown, kQuiet };
 
-  ReportingScope(mGlobal& global, std::string_view procedure, After after)
-      : global_(global), procedure_(procedure), after_(after) {}
+  ReportingScope(mGlobal& global, std::string_view procedure, After after,
+                 Reports reports = Reports::kShown)
+      : global_(global), procedure_(procedure), after_(after), quiet_(reports == Reports::kQuiet) {}
   ~ReportingScope() {
     if (!failed_) global_.reports.Succeeded(procedure_);
   }
@@ -115,7 +119,9 @@ class ReportingScope {
         std::find(silentNumbers.begin(), silentNumbers.end(), error.number) != silentNumbers.end();
     if (!silent) {
       failed_ = true;
-      if (global_.system) global_.reports.Report(*global_.system, error, line_, procedure_);
+      if (global_.system && !quiet_) {
+        global_.reports.Report(*global_.system, error, line_, procedure_);
+      }
     }
     if (after_ == After::kLeave) left_ = true;
   }
@@ -123,6 +129,7 @@ class ReportingScope {
   mGlobal& global_;
   std::string procedure_;
   After after_;
+  bool quiet_;
   int32_t line_ = 0;
   bool left_ = false;
   bool failed_ = false;
