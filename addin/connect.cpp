@@ -149,9 +149,14 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst, Reports
 }
 
 // Not handled (a failure is reported by the entry). Makes what is missing first, the tool
-// window when making it failed at connection.
+// window when making it failed at connection, and then builds its tree.
 void Connect::mnuhTrevlin_Click() {
+  const bool made = toolWindowMade_;
   Complete(Reports::kShown);
+  // A window made now is built now, as a tick would build it, not up to a watcher's interval
+  // later: the caret's procedure is then selected at the tracking's pace.
+  const Ref<frmTimer> watcher = RefCast<frmTimer>(g_->gTimerForm);
+  if (!made && toolWindowMade_ && watcher) watcher->Timer1_Timer();
   if (g_->gToolWindow) g_->gToolWindow->SetVisible(true);
 }
 

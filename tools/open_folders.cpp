@@ -73,10 +73,7 @@ class Opener {
       const std::string& text = raised.error().description;
       return Problem(text.starts_with(path) ? text : path + ": " + text, raised.error().number);
     }
-    if (opened.project->locked()) {
-      Note(path + ": the project " + opened.project->name() +
-           " is locked for viewing; the explorer shows no locked project");
-    }
+    NoteHidden(path, opened.project->name(), opened.project->fileName(), opened.project->locked());
     for (const sim::FileProblem& problem : opened.problems) {
       Problem(path + ": " + problem.error.description, problem.error.number);
     }
@@ -95,10 +92,7 @@ class Opener {
     if (!folder.has_component_files) {
       Note(dir + ": no component files; the project " + manifest.name + " is empty");
     }
-    if (manifest.locked) {
-      Note(dir + ": the project " + manifest.name +
-           " is locked for viewing; the explorer shows no locked project");
-    }
+    NoteHidden(dir, manifest.name, manifest.file_name, manifest.locked);
     const sim::OpenedProject opened = editor_.OpenProject(std::move(folder));
     for (const sim::FileProblem& problem : opened.problems) {
       if (problem.note) {
@@ -126,6 +120,19 @@ class Opener {
     if (options_.verbose && number != 0) err_ << " (error " << number << ")";
     err_ << "\n";
     result_.ok = false;
+  }
+
+  // The explorer leaves out a locked project and a temporary one (its file ends in .tmp): each
+  // is said, so that no project goes missing unexplained.
+  void NoteHidden(const std::string& where, const std::string& name, const std::string& file,
+                  bool locked) {
+    if (locked) {
+      Note(where + ": the project " + name +
+           " is locked for viewing; the explorer shows no locked project");
+    } else if (file.size() >= 4 && EqualsIgnoreCase(file.substr(file.size() - 4), ".tmp")) {
+      Note(where + ": the project " + name + " has the file " + file +
+           ", a temporary project's; the explorer shows no temporary project");
+    }
   }
 
   void Note(const std::string& what) {

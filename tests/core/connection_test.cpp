@@ -6,6 +6,7 @@
 #include "sim/controls/sim_document_site.h"
 #include "sim/controls/sim_tree_view.h"
 #include "sim/editor/command_bars.h"
+#include "sim/editor/component.h"
 #include "tests/core/addin_fixture.h"
 #include "tools/register_trevlin.h"
 
@@ -159,6 +160,27 @@ TEST(ConnectionHealing, WhatFailedWhileConnectingIsMadeAtTheTickAfterTheEditorAn
     EXPECT_EQ(editor.user().boxes().size(), 1u);
     EXPECT_TRUE(editor.Failures().empty());
   }
+}
+
+// A window that the menu button makes is built at once: the caret's procedure is selected at
+// the tracking's pace, not after the watcher's next tick.
+TEST_F(AddinTest, AWindowTheButtonMakesIsBuiltAtOnce) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.faults().Arm("Windows", "CreateToolWindow", 440, sim::FaultInjector::kAlways);
+  Start();
+  Wait(1250);
+  editor.faults().Clear();
+  editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+  ASSERT_TRUE(ToolWindow());
+  EXPECT_TRUE(ToolWindow()->Visible());
+  EXPECT_THAT(Render(), ::testing::StartsWith(" - BudgetTool"));
+  const Ref<sim::SimComponent> module = editor.Component("BudgetTool", "modReport");
+  editor.FocusCodeWindow(module);
+  editor.SetCaret(module, 8, 1);
+  Wait(300);
+  ASSERT_TRUE(Tree().selected());
+  EXPECT_EQ(Tree().selected()->text(), "ReportTitle (Property Get)");
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 // The watcher that could not be made has no ticks: the end of the startup makes it, or else the

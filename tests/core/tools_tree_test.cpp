@@ -291,6 +291,22 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
   EXPECT_THAT(err.str(), HasSubstr("(not a text file) (error 321)\n"));
 }
 
+// A temporary project (its file ends in .tmp, letter case ignored) is left out as a locked one
+// is, and a note says so; a file that only holds .tmp further on is no temporary one.
+TEST_F(TreeCommandTest, ATemporaryProjectIsLeftOutWithANote) {
+  Write("scratch/project.ini", "name = Scratch\r\nfile = C:\\Temp\\~AB12.TMP\r\n");
+  Write("scratch/M.bas", "Attribute VB_Name = \"M\"\r\nSub A()\r\nEnd Sub\r\n");
+  Write("kept/project.ini", "name = Kept\r\nfile = C:\\Work\\a.tmp.xlsm\r\n");
+  Write("kept/M.bas", "Attribute VB_Name = \"M\"\r\nSub A()\r\nEnd Sub\r\n");
+  ASSERT_EQ(Run({"tree", (dir() / "scratch").string(), (dir() / "kept").string()}), tools::kExitOk)
+      << err.str();
+  EXPECT_EQ(err.str(), "trevlin tree: note: " + (dir() / "scratch").string() +
+                           ": the project Scratch has the file C:\\Temp\\~AB12.TMP, a temporary "
+                           "project's; the explorer shows no temporary project\n");
+  EXPECT_THAT(out.str(), Not(HasSubstr("Scratch")));
+  EXPECT_THAT(out.str(), StartsWith(" - Kept (a.tmp.xlsm)\n"));
+}
+
 // A project named with the key separator once lost its procedures: its component's expansion
 // found no project for the key, took the node away and the walk read it freed.
 TEST_F(TreeCommandTest, AProjectNamedWithTheKeySeparatorListsItsProcedures) {
