@@ -488,6 +488,18 @@ TEST(FaultSweep, EveryFailingMemberHealsQuietlyAndReachesNothing) {
       << "the session without faults:\n"
       << clean.report;
   ASSERT_GT(members.size(), 50u) << "the session reaches the object model widely";
+  // The tree view's collection and nodes are swept too: every member of theirs the add-in calls.
+  const std::set<std::pair<std::string, std::string>> reached(members.begin(), members.end());
+  std::string unswept;
+  for (const char* member : {"Add", "Item", "Remove", "Clear"}) {
+    if (!reached.contains({"Nodes", member})) unswept += std::string(" Nodes.") + member;
+  }
+  for (const char* member :
+       {"Key", "Text", "Tag", "Index", "Parent", "Child", "Next", "Children", "Sorted", "Expanded",
+        "ExpandedImage", "Bold", "Selected", "EnsureVisible"}) {
+    if (!reached.contains({"Node", member})) unswept += std::string(" Node.") + member;
+  }
+  EXPECT_EQ(unswept, "") << "members the session does not reach";
 
   int runs = 0, passing = 0, reportOnly = 0, mostBoxes = 0, mostInAnAction = 0;
   std::ostringstream failures;
