@@ -94,7 +94,8 @@ void Connect::Complete(Reports reports) {
 
 // Reporting.
 void Connect::WatcherCreate(Reports reports) {
-  ReportingScope proc(*g_, "Connect.WatcherCreate", ReportingScope::After::kLeave, reports);
+  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave,
+                      reports, "Connect.AddinInstance_OnConnection watcher");
   proc.At(10, [&] { g_->gTimerForm = MakeRef<frmTimer>(g_); });
 }
 

@@ -42,8 +42,8 @@ class Connect : public host::AddinConnection {
  private:
   class Completion;
 
-  // Each reports under a procedure of its own (the menu button's is the connection's), so that
-  // one failing part does not let another's report show again.
+  // Each reports as the connection's line does, the watcher and the menu button remembered
+  // apart, so that one failing part does not let another's report show again.
   using Reports = base::ReportingScope::Reports;
   void WatcherCreate(Reports reports);
   void MenuButtonCreate(Reports reports);

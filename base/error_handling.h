@@ -72,11 +72,17 @@ class ReportingScope {
   // still count as failures (its next report is not let through by them).
   enum class Reports { kShown, kQuiet };
 
+  // The key under which the reports remember what was shown is the procedure text unless another
+  // is given (two parts of one procedure that fail apart, each shown once).
   ReportingScope(mGlobal& global, std::string_view procedure, After after,
-                 Reports reports = Reports::kShown)
-      : global_(global), procedure_(procedure), after_(after), quiet_(reports == Reports::kQuiet) {}
+                 Reports reports = Reports::kShown, std::string_view key = {})
+      : global_(global),
+        procedure_(procedure),
+        key_(key.empty() ? procedure : key),
+        after_(after),
+        quiet_(reports == Reports::kQuiet) {}
   ~ReportingScope() {
-    if (!failed_) global_.reports.Succeeded(procedure_);
+    if (!failed_) global_.reports.Succeeded(key_);
   }
   ReportingScope(const ReportingScope&) = delete;
   ReportingScope& operator=(const ReportingScope&) = delete;
@@ -120,7 +126,7 @@ class ReportingScope {
     if (!silent) {
       failed_ = true;
       if (global_.system && !quiet_) {
-        global_.reports.Report(*global_.system, error, line_, procedure_);
+        global_.reports.Report(*global_.system, error, line_, procedure_, key_);
       }
     }
     if (after_ == After::kLeave) left_ = true;
@@ -128,6 +134,7 @@ class ReportingScope {
 
   mGlobal& global_;
   std::string procedure_;
+  std::string key_;
   After after_;
   bool quiet_;
   int32_t line_ = 0;

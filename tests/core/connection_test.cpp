@@ -195,7 +195,10 @@ TEST(ConnectionHealing, AWatcherThatCouldNotBeMadeIsMadeAtStartupOrByTheButton) 
       editor.faults().Arm(member == "CreateTimer" ? "System" : "Timer", member, 440,
                           lasting ? sim::FaultInjector::kAlways : 1);
       editor.Start();
-      EXPECT_EQ(editor.user().boxes().size(), 1u);
+      ASSERT_EQ(editor.user().boxes().size(), 1u);
+      EXPECT_EQ(editor.user().boxes()[0].prompt,
+                "Trevlin.Simulation.Connect.AddinInstance_OnConnection(10) -> 440: Automation "
+                "error");
       EXPECT_EQ(static_cast<bool>(server->global().gTimerForm), !lasting);
       if (lasting) {
         editor.faults().Clear();
