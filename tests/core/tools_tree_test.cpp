@@ -310,14 +310,14 @@ TEST_F(TreeCommandTest, ATemporaryProjectIsLeftOutWithANote) {
 // A project named with the key separator once lost its procedures: its component's expansion
 // found no project for the key, took the node away and the walk read it freed.
 TEST_F(TreeCommandTest, AProjectNamedWithTheKeySeparatorListsItsProcedures) {
-  Write("dots/project.ini", "name = a..b\r\n");
+  Write("dots/project.ini", "name = a..b\r\nfile = C:\\Work\\a..b.xlsm\r\n");
   Write("dots/Module1.bas", "Attribute VB_Name = \"Module1\"\r\nSub Foo()\r\nEnd Sub\r\n");
   ASSERT_EQ(Run({"tree", (dir() / "dots").string()}), tools::kExitOk) << err.str();
-  EXPECT_EQ(out.str(), " - a..b (" + (dir() / "dots").string() +
-                           ")\n"
-                           "   - Modules\n"
-                           "     - Module1\n"
-                           "         Foo\n");
+  EXPECT_EQ(out.str(),
+            " - a..b (a..b.xlsm)\n"
+            "   - Modules\n"
+            "     - Module1\n"
+            "         Foo\n");
 }
 
 // Recording writer: one line an entry, indented by its level.
