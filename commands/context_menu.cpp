@@ -11,12 +11,14 @@
 #include "commands/string_table.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_actions.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 
 namespace trevlin::commands {
 
 using base::ReportingScope;
+using Remove = tree::NodeActions::Remove;
 namespace control_id = host::control_id;
 
 namespace {
@@ -170,17 +172,18 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
                   const std::function<void()>& statement) {
     if (control) proc.At(line, statement);
   };
-  item(10, items_.mnuViewObject,
-       [&] { items_.mnuViewObject->SetEnabled(state_.tbView->Buttons("View Object")->Enabled()); });
-  item(20, items_.mnuViewCode,
-       [&] { items_.mnuViewCode->SetEnabled(state_.tbView->Buttons("View Code")->Enabled()); });
   // A tag that cannot be read counts as the first case holding.
   std::string tag(tree::kTagProject);
   proc.At(30, [&] { tag = rNode->Tag(); });
+  // The code items as the toolbar's buttons, from the same table.
+  const tree::NodeActions& actions = tree::ActionsOf(tree::KindOfTag(tag));
+  item(10, items_.mnuViewObject,
+       [&] { items_.mnuViewObject->SetEnabled(tree::AllowsViewObject(actions, rNode)); });
+  item(20, items_.mnuViewCode, [&] { items_.mnuViewCode->SetEnabled(actions.code); });
 
   if (tag == tree::kTagProject || tag == tree::kTagFolder) {
     Ref<host::VBProject> project;
-    proc.At(40, [&] { project = tree::VBProjectGet(g_.gVBE, rNode->Key()); });
+    proc.At(40, [&] { project = tree::VBProjectGet(g_.gVBE, rNode->Key(), &state_); });
     // What was not found was reported, or left silently: nothing to name.
     if (project) {
       item(50, items_.mnuProperties,
@@ -188,18 +191,19 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
     } else {
       UnnamedCaptions(proc);
     }
-    item(60, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(false); });
+    item(60, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
     item(70, items_.mnuRemove, [&] { items_.mnuRemove->SetCaption("&Remove"); });
-    item(80, items_.mnuRemove, [&] { items_.mnuRemove->SetEnabled(false); });
+    item(80, items_.mnuRemove,
+         [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   } else if (tag == tree::kTagComponent) {
     Ref<host::VBComponent> component;
-    item(90, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(true); });
-    proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
+    item(90, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
     if (component) {
       item(94, items_.mnuProperties,
            [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
       item(100, items_.mnuRemove,
-           [&] { items_.mnuRemove->SetCaption("&Remove " + component->Name() + "..."); });
+           [&] { items_.mnuRemove->SetCaption(ComponentRemoveCaption(component->Name())); });
     } else {
       UnnamedCaptions(proc);
     }
@@ -209,8 +213,8 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
     item(130, items_.mnuRemove, [&] { items_.mnuRemove->SetEnabled(!document); });
   } else if (tag == tree::kTagProcedure) {
     Ref<host::VBComponent> component;
-    item(140, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(true); });
-    proc.At(140, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
+    item(140, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    proc.At(140, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
     if (component) {
       item(140, items_.mnuProperties,
            [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
@@ -218,7 +222,8 @@ void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
       UnnamedCaptions(proc);
     }
     item(140, items_.mnuRemove, [&] { items_.mnuRemove->SetCaption("&Remove " + rNode->Text()); });
-    item(140, items_.mnuRemove, [&] { items_.mnuRemove->SetEnabled(true); });
+    item(140, items_.mnuRemove,
+         [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   }
   item(170, items_.mnuAddUserForm,
        [&] { items_.mnuAddUserForm->SetVisible(!Like(g_.gstrHostName, "Access")); });

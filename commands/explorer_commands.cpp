@@ -10,6 +10,8 @@
 #include "commands/proc_code_remove.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_actions.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
@@ -18,10 +20,6 @@ namespace trevlin::commands {
 
 using base::SilentLeave;
 using base::Try;
-using tree::kTagComponent;
-using tree::kTagFolder;
-using tree::kTagProcedure;
-using tree::kTagProject;
 namespace control_id = host::control_id;
 
 namespace {
@@ -67,15 +65,15 @@ void ExplorerCommands::mnuhProperties_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagProject || tag == kTagFolder) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).projectProperties) {
     Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
     Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
   }
 }
 
-// Silent continue. A component goes through the editor's own Remove, found by the caption the
-// menu item was given for it; a procedure's code is the add-in's own command.
+// Silent continue. A component goes through the editor's own Remove, found by its caption made
+// from the component's name in the node's key; a procedure's code is the add-in's own command.
 void ExplorerCommands::mnuhRemove_Click() {
   Ref<host::Node> node;
   Try([&] { node = state_.tvProject->SelectedItem(); });
@@ -83,10 +81,19 @@ void ExplorerCommands::mnuhRemove_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagComponent) {
-    Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
-  } else if (tag == kTagProcedure) {
-    Try([&] { ProcCodeRemove(g_, procedures_, node); });
+  switch (tree::ActionsOf(tree::KindOfTag(tag)).remove) {
+    case tree::NodeActions::Remove::kEditorRemove:
+      Try([&] {
+        const std::string caption =
+            ComponentRemoveCaption(tree::NodeIdentity::OfKey(node->Key()).component);
+        ExecutePath(g_.gVBE, "Project Window", {caption});
+      });
+      break;
+    case tree::NodeActions::Remove::kCodeRemove:
+      Try([&] { ProcCodeRemove(g_, procedures_, node); });
+      break;
+    case tree::NodeActions::Remove::kNone:
+      break;
   }
 }
 
@@ -98,9 +105,13 @@ void ExplorerCommands::mnuhPrint_Click() {
   Try([&] { tag = node->Tag(); });
   state_.mfPrint = true;
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (Like(tag, kTagComponent) || Like(tag, kTagProcedure)) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).printFocusesCode) {
     Try([&] {
-      tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+      tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+          ->CodeModule()
+          ->CodePane()
+          ->Window()
+          ->SetFocus();
     });
   }
   Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
@@ -121,6 +132,7 @@ void ExplorerCommands::mnuhAddClassModule_Click() {
 void ExplorerCommands::mnuhAddUserForm_Click() {
   VBComponentInsert(control_id::kInsertUserForm);
 }
+// The handlers of the unconnected sinks (ContextMenuItems says why they are kept).
 void ExplorerCommands::mnuhAddForm_Click() {
   VBComponentInsert(control_id::kInsertForm);
 }
@@ -161,7 +173,7 @@ void ExplorerCommands::AddProcedure() {
 void ExplorerCommands::VBComponentInsert(int32_t lID) {
   SilentLeave([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
-    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key());
+    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key(), &state_);
     if (!project) Raise(err::kObjectNotSet);
     if (!SameObject(g_.gVBE->ActiveVBProject(), project)) g_.gVBE->SetActiveVBProject(project);
     ExecuteId(g_.gVBE, lID);
@@ -174,7 +186,9 @@ void ExplorerCommands::VBComponentInsert(int32_t lID) {
     component->DesignerWindow()->SetFocus();
     Ref<host::VBComponent> owner = component->CodeModule()->Parent();
     Ref<host::Node> componentNode = state_.tvProject->Nodes()->Item(
-        tree::JoinKey(tree::ProjectKeyGet(owner->Collection()->Parent()), owner->Name()));
+        tree::NodeIdentity::Component(tree::ProjectKeyGet(owner->Collection()->Parent()),
+                                      owner->Name())
+            .Key());
     componentNode->SetSelected(true);
     componentNode->EnsureVisible();
   });
@@ -190,8 +204,12 @@ void ExplorerCommands::mnuhImport_Click() {
 void ExplorerCommands::mnuhExport_Click() {
   Ref<host::Node> node = state_.tvProject->SelectedItem();
   navigation_.tvProject_DblClick();
-  if (node->Tag() == kTagComponent) {
-    tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+  if (tree::ActionsOf(tree::KindOfTag(node->Tag())).exportFocusesCode) {
+    tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+        ->CodeModule()
+        ->CodePane()
+        ->Window()
+        ->SetFocus();
   }
   ExportFile(g_);
   g_.gToolWindow->SetFocus();

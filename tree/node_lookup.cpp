@@ -1,19 +1,28 @@
 // Finding a node's project and component in the editor.
 #include "tree/node_lookup.h"
 
-#include <vector>
-
 #include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/node_model.h"
+#include "tree/node_identity.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::tree {
 
-Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& key) {
+Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& key,
+                                  ExplorerState* known) {
   Ref<host::VBProject> found;
+  const std::string projectKey = NodeIdentity::OfKey(key).project;
+  std::pair<std::string, Ref<host::VBProject>>* entry = nullptr;
+  if (known != nullptr) {
+    for (auto& candidate : known->knownProjects) {
+      if (EqualsIgnoreCase(candidate.first, projectKey)) entry = &candidate;
+    }
+    // ProjectKeyGet never raises: a project closed since gives an empty key.
+    if (entry != nullptr && EqualsIgnoreCase(ProjectKeyGet(entry->second), projectKey)) {
+      return entry->second;
+    }
+  }
   base::SilentLeave([&] {
-    const std::string projectKey = SplitKey(key).front();
     for (const Ref<host::VBProject>& project : vbe->VBProjects()->Items()) {
       if (EqualsIgnoreCase(ProjectKeyGet(project), projectKey)) {
         found = project;
@@ -21,17 +30,29 @@ Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& 
       }
     }
   });
+  if (known != nullptr && found) {
+    if (entry != nullptr) {
+      entry->second = found;
+    } else {
+      known->knownProjects.emplace_back(projectKey, found);
+    }
+  }
   return found;
 }
 
 Ref<host::VBComponent> VBComponentGet(const Ref<host::VBE>& vbe,
-                                      const std::string& strVBComponentNodeKey) {
+                                      const std::string& strVBComponentNodeKey,
+                                      ExplorerState* known) {
   Ref<host::VBComponent> found;
   base::SilentLeave([&] {
-    const std::vector<std::string> parts = SplitKey(strVBComponentNodeKey);
-    Ref<host::VBProject> project = VBProjectGet(vbe, strVBComponentNodeKey);
-    if (!project || parts.size() < 2) return;
-    found = project->VBComponents()->Item(parts[1]);
+    const NodeIdentity node = NodeIdentity::OfKey(strVBComponentNodeKey);
+    Ref<host::VBProject> project = VBProjectGet(vbe, strVBComponentNodeKey, known);
+    // A placeholder's element names no component: its name with ".(Declaration)".
+    if (!project || node.kind == NodeKind::kProject || node.kind == NodeKind::kPlaceholder) {
+      return;
+    }
+    found = project->VBComponents()->Item(node.kind == NodeKind::kFolder ? node.folder
+                                                                         : node.component);
   });
   return found;
 }

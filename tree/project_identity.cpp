@@ -3,7 +3,7 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/node_model.h"
+#include "tree/node_identity.h"
 
 namespace trevlin::tree {
 

@@ -354,7 +354,7 @@ void PrintTo(const HostCase& h, std::ostream* os) {
 class HostTest : public ContextMenuTest, public ::testing::WithParamInterface<HostCase> {};
 
 TEST_P(HostTest, TheUserFormItemIsHiddenOnlyUnderAccess) {
-  sim::ProjectOverrides overrides;
+  vba::ProjectOverrides overrides;
   overrides.host = GetParam().host;
   editor.OpenProjectFolder(ExamplesDir() / "access-orders", overrides);
   Start();

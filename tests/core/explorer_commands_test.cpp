@@ -336,19 +336,20 @@ INSTANTIATE_TEST_SUITE_P(Nodes, NoRemoveTest,
                                            NoRemoveCase{"Folder", kModulesFolder, "&Remove"}),
                          [](const auto& tp) { return tp.param.name; });
 
-// The menu was last shown for modReport; the editor's own command for modBudget has another
-// caption, so nothing is found and nothing removed.
-TEST_F(ExplorerCommandsTest, RemoveFindsNoEditorCommandUnderAnotherComponentsCaption) {
+// The menu was last shown for modReport, then modBudget was selected: Remove acts on the selected
+// node, the editor's own command found by the caption made from that node's key, never by the
+// caption the menu kept from its last showing.
+TEST_F(ExplorerCommandsTest, RemoveActsOnTheSelectedNodeWhateverTheMenuShowedLast) {
   Open({"excel-budget"});
   RightClick(kModReport);
   editor.ClosePopup();
   Click(kModBudget);
+  editor.user().QueueAnswer(host::vbNo);
 
   Doc().commands().mnuhRemove_Click();
 
-  EXPECT_THAT(editor.CommandLog(), IsEmpty());
-  EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(Component("BudgetTool", "modBudget"));
+  EXPECT_THAT(editor.CommandLog(), ElementsAre("Remove: modBudget"));
+  EXPECT_FALSE(Component("BudgetTool", "modBudget"));
   EXPECT_TRUE(Component("BudgetTool", "modReport"));
 }
 

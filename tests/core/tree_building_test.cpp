@@ -6,7 +6,7 @@
 #include "sim/controls/sim_node.h"
 #include "sim/system/sim_screen.h"
 #include "tests/core/addin_fixture.h"
-#include "tree/node_model.h"
+#include "tree/node_identity.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::testing {
@@ -253,11 +253,11 @@ TEST_F(TreeBuildingTest, NamesHoldingTheKeySeparatorGetKeysOfTheirOwnAndListThei
         Tree().UserExpand(component->key());
         const sim::SimNode* expanded = Tree().Find(component->key());
         ASSERT_NE(expanded, nullptr) << "the expansion took the component away";
-        EXPECT_EQ(tree::SplitKey(expanded->key()).at(1), expanded->text());
+        EXPECT_EQ(tree::NodeIdentity::OfKey(expanded->key()).component, expanded->text());
         std::vector<std::string> procedures;
         for (const auto& procedure : expanded->children()) {
           procedures.push_back(procedure->text());
-          EXPECT_EQ(tree::SplitKey(procedure->key()).at(2), procedure->text());
+          EXPECT_EQ(tree::NodeIdentity::OfKey(procedure->key()).ProcedureText(), procedure->text());
           EXPECT_TRUE(keys.insert(FoldCase(procedure->key())).second) << procedure->key();
         }
         EXPECT_EQ(procedures, (std::vector<std::string>{"(Declaration)", "One", "Two"}));
