@@ -225,22 +225,27 @@ TEST_F(TreeBuildingTest, ProjectKeysAndTexts) {
 }
 
 // Names holding the separator, or what an escape makes of one, once read a freed node: the
-// component's key named another project, so its expansion took the node away.
+// component's key named another project, so its expansion took the node away. A project's key
+// may not be another node's either (the last two projects: "P()..M..X (Property Get)").
 TEST_F(TreeBuildingTest, NamesHoldingTheKeySeparatorGetKeysOfTheirOwnAndListTheirProcedures) {
   struct Case {
     std::string project, file, component;
   };
   // The editor takes only identifiers for components; a project's name and file hold anything.
   const Case cases[] = {
-      {"a..b", "", "M"},   {"a..b", "", "N"},     {"a", "", "b"},      {"a.", "..b", "M"},
-      {"a()..M", "", "M"}, {"a", ")..M..(", "M"}, {"e%2E.f", "", "M"}, {"e..f", "", "M"},
+      {"a..b", "", "M"},   {"a..b", "", "N"},
+      {"a", "", "b"},      {"a.", "..b", "M"},
+      {"a()..M", "", "M"}, {"a", ")..M..(", "M"},
+      {"e%2E.f", "", "M"}, {"e..f", "", "M"},
+      {"P", "", "M"},      {"P()..M..X ", "Property Get", "M"},
   };
   std::map<std::pair<std::string, std::string>, Ref<sim::SimProject>> projects;
   for (const Case& c : cases) {
     Ref<sim::SimProject>& project = projects[{c.project, c.file}];
     if (!project) project = editor.NewProject(c.project, c.file);
     editor.AddComponent(project, host::vbext_ct_StdModule, c.component,
-                        "Dim x\nSub One()\nEnd Sub\nSub Two()\nEnd Sub\n");
+                        "Dim x\nSub One()\nEnd Sub\nSub Two()\nEnd Sub\n"
+                        "Property Get X()\nEnd Property\n");
   }
   Start();
   WatcherTick();
@@ -260,14 +265,15 @@ TEST_F(TreeBuildingTest, NamesHoldingTheKeySeparatorGetKeysOfTheirOwnAndListThei
           EXPECT_EQ(tree::NodeIdentity::OfKey(procedure->key()).ProcedureText(), procedure->text());
           EXPECT_TRUE(keys.insert(FoldCase(procedure->key())).second) << procedure->key();
         }
-        EXPECT_EQ(procedures, (std::vector<std::string>{"(Declaration)", "One", "Two"}));
+        EXPECT_EQ(procedures,
+                  (std::vector<std::string>{"(Declaration)", "One", "Two", "X (Property Get)"}));
         EXPECT_TRUE(keys.insert(FoldCase(expanded->key())).second) << expanded->key();
       }
       EXPECT_TRUE(keys.insert(FoldCase(folder->key())).second) << folder->key();
     }
     EXPECT_TRUE(keys.insert(FoldCase(root->key())).second) << root->key();
   }
-  EXPECT_EQ(keys.size(), 7 + 7 + 8 * 4) << "7 projects, their 7 folders, 8 components";
+  EXPECT_EQ(keys.size(), 9 + 9 + 10 * 5) << "9 projects, their 9 folders, 10 components";
 }
 
 TEST_F(TreeBuildingTest, TwoNeverSavedProjectsOfOneNameShowOnceAndKeepTheTreeRebuilding) {
