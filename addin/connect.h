@@ -11,8 +11,9 @@ namespace trevlin::addin {
 class TrevlinServer;
 
 // What could not be made while connecting (the watcher, the menu button with its click handler,
-// the tool window) is made again at the watcher's ticks, at the end of the editor's startup and
-// when the menu button is clicked, with the one report the first failure showed.
+// the tool window) is made again at the watcher's ticks, at the end of the editor's startup, when
+// the editor's add-ins change and when the menu button is clicked, with the one report the first
+// failure showed. Without a watcher there are no ticks: the other three make it.
 class Connect : public host::AddinConnection {
  public:
   // The server made this connection and makes its tool window's document.
