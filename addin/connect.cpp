@@ -5,6 +5,7 @@
 
 #include "addin/frm_timer.h"
 #include "addin/trevlin_server.h"
+#include "base/editor_controls.h"
 #include "base/error_handling.h"
 
 namespace trevlin::addin {
@@ -78,6 +79,7 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
   g_->gVBE = Application;
   g_->gConnection = completion_;
   connected_ = true;
+  menuMissing_ = false;
   toolWindowMade_ = false;
   g_->gTimerForm = nullptr;
   WatcherCreate(Reports::kShown);
@@ -88,7 +90,7 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
 void Connect::Complete(Reports reports) {
   if (!connected_) return;
   if (!g_->gTimerForm) WatcherCreate(reports);
-  if (!mnuhTrevlin) MenuButtonCreate(reports);
+  if (!mnuhTrevlin && !menuMissing_) MenuButtonCreate(reports);
   if (!toolWindowMade_) TrevlinToolWindowCreate(addInInst_, reports);
 }
 
@@ -101,16 +103,21 @@ void Connect::WatcherCreate(Reports reports) {
 
 // Reporting; leaves at the first failure. A button that could not be connected goes, and a
 // button an earlier connection left on the menu (its deletion failed) goes before the new one is
-// added, found by its tag.
+// added, found by its tag. An editor without an Add-Ins menu (reported once) gets no button, and
+// is not asked again while connected.
 void Connect::MenuButtonCreate(Reports reports) {
   ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave,
                       reports);
   Ref<host::Events> events;
   proc.At(20, [&] {
-    Ref<host::CommandBarControls> controls = g_->gVBE->CommandBars()->Item("Add-Ins")->Controls();
+    Ref<host::CommandBarControls> controls =
+        base::AddInsControls(*g_, "Connect.AddinInstance_OnConnection");
+    menuMissing_ = !controls;
+    if (menuMissing_) return;
     RemoveOwnControls(controls);
     mnuTrevlin = controls->Add(host::msoControlButton);
   });
+  if (menuMissing_) return;
   proc.At(30, [&] {
     mnuTrevlin->SetCaption(kCaption);
     mnuTrevlin->SetTag(kMenuTag);

@@ -55,6 +55,7 @@ class Connect : public host::AddinConnection {
   Ref<host::AddIn> addInInst_;
   Ref<Completion> completion_;
   bool connected_ = false;
+  bool menuMissing_ = false;  // the editor has no Add-Ins menu: reported once, not asked again
   bool toolWindowMade_ = false;
 };
 

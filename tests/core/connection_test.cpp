@@ -87,11 +87,32 @@ TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// An editor with no Add-Ins menu, by Id or by name (a localized one whose menu is not found):
+// one report says so, and the tool window is made all the same, without its menu button; the
+// ticks do not ask for the menu again.
+TEST_F(AddinTest, WithoutAnAddInsMenuOneReportAndTheToolWindowAllTheSame) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.Control("Menu Bar", {"Add-Ins"})->Delete();
+  editor.faults().Arm("CommandBars", "Item", 5, 1, "Invalid procedure call or argument", "VBE");
+  Start();
+
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("The editor has no Add-Ins menu"), std::string::npos) << Boxes()[0];
+  EXPECT_TRUE(ToolWindow());
+  EXPECT_TRUE(Global().gExplorer) << "its document found";
+  editor.faults().Arm("CommandBars", "FindControl", 440, sim::FaultInjector::kAlways);
+  WatcherTick();
+  WatcherTick();
+  EXPECT_EQ(editor.faults().Fired("CommandBars", "FindControl"), 0) << "the menu not asked for";
+  EXPECT_EQ(Boxes().size(), 1u) << "reported once";
+}
+
 // A failure while connecting is reported once; the end of the editor's startup makes again
 // what failed, and the watcher runs on.
-TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheStartupMakesTheButton) {
+TEST_F(AddinTest, AFailingAddInsLookupOneReportNamesLine20AndTheStartupMakesTheButton) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
-  editor.faults().Arm("CommandBars", "Item", 5, 1, "Invalid procedure call or argument", "VBE");
+  editor.faults().Arm("CommandBars", "FindControl", 5, 1, "Invalid procedure call or argument",
+                      "VBE");
   Start();
 
   EXPECT_EQ(Boxes(), std::vector<std::string>{"VBE.Connect.AddinInstance_OnConnection(20) -> 5: "
@@ -118,8 +139,8 @@ TEST(ConnectionHealing, WhatFailedWhileConnectingIsMadeAtTheTickAfterTheEditorAn
     int32_t line;
   };
   const Case cases[] = {
-      {"CommandBars", "Item", 20},
-      {"CommandBar", "Controls", 20},
+      {"CommandBars", "FindControl", 20},
+      {"CommandBarControl", "Controls", 20},
       {"CommandBarControls", "Add", 20},
       {"CommandBarControl", "Caption", 30},
       {"VBE", "Events", 40},
@@ -172,6 +193,7 @@ TEST_F(AddinTest, AWindowTheButtonMakesIsBuiltAtOnce) {
   editor.faults().Clear();
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
   ASSERT_TRUE(ToolWindow());
+  EXPECT_TRUE(Global().gExplorer) << "its document found";
   EXPECT_TRUE(ToolWindow()->Visible());
   EXPECT_THAT(Render(), ::testing::StartsWith(" - BudgetTool"));
   const Ref<sim::SimComponent> module = editor.Component("BudgetTool", "modReport");
