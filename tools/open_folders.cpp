@@ -41,7 +41,11 @@ class Opener : public vba::SourceListener {
     }
     NoteHidden(path, opened.project->name(), opened.project->fileName(), opened.project->locked());
     for (const vba::FileProblem& problem : opened.problems) {
-      Problem(path + ": " + problem.error.description, problem.error.number);
+      if (problem.note) {
+        Note(path + ": " + problem.error.description);
+      } else {
+        Problem(path + ": " + problem.error.description, problem.error.number);
+      }
     }
     result_.projects.push_back({opened.project, path});
   }
