@@ -284,7 +284,7 @@ class Walker {
     }
     if (entry.level == OutlineLevel::kComponent) {
       // A declarations section without declaration lines is not shown.
-      std::erase_if(children, [&](const sim::SimNode* child) {
+      std::erase_if(children, [&](const auto& child) {
         OutlineEntry procedure;
         procedure.text = child->text();
         return !Procedures().Describe(*component_, procedure);
