@@ -31,8 +31,27 @@ void RemoveOwnControls(const Ref<host::CommandBarControls>& controls) {
 
 }  // namespace
 
+// The connection's face for the watcher: held by the globals while connected, it forgets the
+// connection when the connection goes.
+class Connect::Completion : public base::Connection {
+ public:
+  explicit Completion(Connect& connect) : connect_(&connect) {}
+  void Complete() override {
+    if (connect_ != nullptr) connect_->Complete();
+  }
+  void Forget() { connect_ = nullptr; }
+
+ private:
+  Connect* connect_;
+};
+
 Connect::Connect(std::shared_ptr<base::mGlobal> global, std::weak_ptr<TrevlinServer> server)
-    : g_(std::move(global)), server_(std::move(server)) {}
+    : g_(std::move(global)), server_(std::move(server)), completion_(MakeRef<Completion>(*this)) {}
+
+Connect::~Connect() {
+  completion_->Forget();
+  if (g_->gConnection.get() == completion_.get()) g_->gConnection = nullptr;
+}
 
 void Connect::OnConnection(const Ref<host::VBE>& application, int32_t /*connectMode*/,
                            const Ref<host::AddIn>& addInInst) {
@@ -44,54 +63,82 @@ void Connect::OnDisconnection(int32_t /*removeMode*/) {
   HostEntry(*g_, "Connect.AddinInstance_OnDisconnection", [&] { AddinInstance_OnDisconnection(); });
 }
 
-// Reporting; leaves at the first failure. The instance is kept, so the menu button can make the
-// tool window later when making it failed here; a button that could not be connected goes. A button
-// an earlier connection left on the menu (its deletion failed) goes before the new one is added,
-// found by its tag.
+void Connect::OnAddInsUpdate() {
+  HostEntry(*g_, "Connect.AddinInstance_OnAddInsUpdate", [&] { Complete(); });
+}
+
+void Connect::OnStartupComplete() {
+  HostEntry(*g_, "Connect.AddinInstance_OnStartupComplete", [&] { Complete(); });
+}
+
+// The watcher, the menu button and the tool window, each made whatever became of the others;
+// what failed is reported and made again later (Complete). The instance is kept for the window.
 void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
                                          const Ref<host::AddIn>& AddInInst) {
-  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave);
-  Ref<host::Events> events;
   addInInst_ = AddInInst;
-  proc.At(10, [&] {
-    g_->gVBE = Application;
-    g_->gTimerForm = MakeRef<frmTimer>(g_);
-  });
-  // An editor without an Add-Ins menu (reported once) gets the tool window without the button.
-  bool menu = true;
+  g_->gVBE = Application;
+  g_->gConnection = completion_;
+  connected_ = true;
+  menuMissing_ = false;
+  toolWindowMade_ = false;
+  g_->gTimerForm = nullptr;
+  WatcherCreate(Reports::kShown);
+  MenuButtonCreate(Reports::kShown);
+  TrevlinToolWindowCreate(AddInInst, Reports::kShown);
+}
+
+void Connect::Complete(Reports reports) {
+  if (!connected_) return;
+  if (!g_->gTimerForm) WatcherCreate(reports);
+  if (!mnuhTrevlin && !menuMissing_) MenuButtonCreate(reports);
+  if (!toolWindowMade_) TrevlinToolWindowCreate(addInInst_, reports);
+}
+
+// Reporting.
+void Connect::WatcherCreate(Reports reports) {
+  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave,
+                      reports, "Connect.AddinInstance_OnConnection watcher");
+  proc.At(10, [&] { g_->gTimerForm = MakeRef<frmTimer>(g_); });
+}
+
+// Reporting; leaves at the first failure. A button that could not be connected goes, and a
+// button an earlier connection left on the menu (its deletion failed) goes before the new one is
+// added, found by its tag. An editor without an Add-Ins menu (reported once) gets no button, and
+// is not asked again while connected.
+void Connect::MenuButtonCreate(Reports reports) {
+  ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave,
+                      reports);
+  Ref<host::Events> events;
   proc.At(20, [&] {
     Ref<host::CommandBarControls> controls =
         base::AddInsControls(*g_, "Connect.AddinInstance_OnConnection");
-    menu = controls != nullptr;
-    if (!menu) return;
+    menuMissing_ = !controls;
+    if (menuMissing_) return;
     RemoveOwnControls(controls);
     mnuTrevlin = controls->Add(host::msoControlButton);
   });
-  if (menu) {
-    proc.At(30, [&] {
-      mnuTrevlin->SetCaption(kCaption);
-      mnuTrevlin->SetTag(kMenuTag);
+  if (menuMissing_) return;
+  proc.At(30, [&] {
+    mnuTrevlin->SetCaption(kCaption);
+    mnuTrevlin->SetTag(kMenuTag);
+  });
+  proc.At(40, [&] { events = g_->gVBE->Events(); });
+  proc.At(60, [&] {
+    mnuhTrevlin = events->CommandBarEvents(mnuTrevlin);
+    mnuhTrevlin->OnClick([this](const Ref<host::CommandBarControl>&, bool&, bool&) {
+      HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
     });
-    proc.At(40, [&] { events = g_->gVBE->Events(); });
-    proc.At(60, [&] {
-      mnuhTrevlin = events->CommandBarEvents(mnuTrevlin);
-      mnuhTrevlin->OnClick([this](const Ref<host::CommandBarControl>&, bool&, bool&) {
-        HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
-      });
-    });
-  }
-  if (proc.left()) {
-    // A button that would do nothing when clicked is taken away; the next connection adds it.
-    mnuhTrevlin = nullptr;
-    if (mnuTrevlin) Try([&] { std::exchange(mnuTrevlin, nullptr)->Delete(); });
-    return;
-  }
-  proc.At(70, [&] { TrevlinToolWindowCreate(AddInInst); });
+  });
+  if (!proc.left()) return;
+  // A button that would do nothing when clicked is taken away; the next attempt adds it.
+  mnuhTrevlin = nullptr;
+  if (mnuTrevlin) Try([&] { std::exchange(mnuTrevlin, nullptr)->Delete(); });
 }
 
 // Reporting; leaves at the first failure.
-void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
-  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate", ReportingScope::After::kLeave);
+void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst, Reports reports) {
+  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate", ReportingScope::After::kLeave,
+                      reports);
   std::string progId;
   std::string position;
   proc.At(10, [&] { progId = host::kDocumentProgId; });
@@ -101,6 +148,7 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
     Ref<host::Window> window =
         g_->gVBE->Windows()->CreateToolWindow(AddInInst, progId, kCaption, position, document);
     g_->gToolWindow = window;
+    toolWindowMade_ = true;
     const std::shared_ptr<TrevlinServer> server = server_.lock();
     g_->gExplorer = server ? server->DocumentFor(document) : nullptr;
     // A new window's tree is built at the watcher's next tick, whatever file it saw before.
@@ -108,10 +156,15 @@ void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
   });
 }
 
-// Not handled (a failure is reported by the entry). Makes the tool window first when making it
-// failed at connection.
+// Not handled (a failure is reported by the entry). Makes what is missing first, the tool
+// window when making it failed at connection, and then builds its tree.
 void Connect::mnuhTrevlin_Click() {
-  if (!g_->gToolWindow) TrevlinToolWindowCreate(addInInst_);
+  const bool made = toolWindowMade_;
+  Complete(Reports::kShown);
+  // A window made now is built now, as a tick would build it, not up to a watcher's interval
+  // later: the caret's procedure is then selected at the tracking's pace.
+  const Ref<frmTimer> watcher = RefCast<frmTimer>(g_->gTimerForm);
+  if (!made && toolWindowMade_ && watcher) watcher->Timer1_Timer();
   if (g_->gToolWindow) g_->gToolWindow->SetVisible(true);
 }
 
@@ -119,6 +172,8 @@ void Connect::mnuhTrevlin_Click() {
 // the tool window stays as it is. A watcher left running would keep the file marker it last
 // saw, so a later connection's new window would never be built.
 void Connect::AddinInstance_OnDisconnection() {
+  connected_ = false;
+  if (g_->gConnection.get() == completion_.get()) g_->gConnection = nullptr;
   if (g_->gTimerForm) {
     Try([&] { g_->gTimerForm->SetInterval(0); });
     g_->gTimerForm = nullptr;

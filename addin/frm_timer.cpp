@@ -1,4 +1,5 @@
-// The watcher's tick. Silent continue throughout: a failing test counts as holding.
+// The watcher's tick: the connection finished, then the active file compared. Silent continue
+// throughout: a failing test counts as holding.
 #include "addin/frm_timer.h"
 
 #include "base/error_handling.h"
@@ -12,8 +13,16 @@ using base::Try;
 
 frmTimer::frmTimer(std::shared_ptr<base::mGlobal> global) : g_(std::move(global)) {
   Timer1 = g_->system->CreateTimer();
-  Timer1->OnTimer([this] { TimerEntry(*g_, "frmTimer.Timer1_Timer", [this] { Timer1_Timer(); }); });
-  Timer1->SetInterval(kInterval);
+  try {
+    Timer1->OnTimer(
+        [this] { TimerEntry(*g_, "frmTimer.Timer1_Timer", [this] { Timer1_Timer(); }); });
+    Timer1->SetInterval(kInterval);
+  } catch (const RuntimeError&) {
+    // No destructor runs for a watcher not made: its handler must not outlive it.
+    Try([&] { Timer1->SetInterval(0); });
+    Try([&] { Timer1->OnTimer({}); });
+    throw;
+  }
 }
 
 frmTimer::~frmTimer() {
@@ -24,6 +33,8 @@ frmTimer::~frmTimer() {
 void frmTimer::Timer1_Timer() {
   base::mGlobal& g = *g_;
   if (!g.gVBE) return;
+  // What could not be made while connecting is made now that the host may answer again.
+  if (g.gConnection) g.gConnection->Complete();
 
   if (Holds([&] { return g.gVBE->VBProjects()->Count() == 0; })) {
     g.gstrActiveFile.clear();

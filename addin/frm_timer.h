@@ -1,5 +1,6 @@
-// The hidden watcher form: every 500 ms it compares the active project's file marker with the
-// last one seen and asks the document to rebuild when it changed.
+// The hidden watcher form: every 500 ms it lets the connection make what it could not make,
+// compares the active project's file marker with the last one seen and asks the document to
+// rebuild when it changed.
 #pragma once
 
 #include <memory>

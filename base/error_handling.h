@@ -68,11 +68,21 @@ bool SilentLeave(F&& body) {
 class ReportingScope {
  public:
   enum class After { kLeave, kGoOn };
+  // A quiet scope reports nothing: a procedure run again after it reported, whose failures
+  // still count as failures (its next report is not let through by them).
+  enum class Reports { kShown, kQuiet };
 
-  ReportingScope(mGlobal& global, std::string_view procedure, After after)
-      : global_(global), procedure_(procedure), after_(after) {}
+  // The key under which the reports remember what was shown is the procedure text unless another
+  // is given (two parts of one procedure that fail apart, each shown once).
+  ReportingScope(mGlobal& global, std::string_view procedure, After after,
+                 Reports reports = Reports::kShown, std::string_view key = {})
+      : global_(global),
+        procedure_(procedure),
+        key_(key.empty() ? procedure : key),
+        after_(after),
+        quiet_(reports == Reports::kQuiet) {}
   ~ReportingScope() {
-    if (!failed_) global_.reports.Succeeded(procedure_);
+    if (!failed_) global_.reports.Succeeded(key_);
   }
   ReportingScope(const ReportingScope&) = delete;
   ReportingScope& operator=(const ReportingScope&) = delete;
@@ -115,9 +125,9 @@ class ReportingScope {
         std::find(silentNumbers.begin(), silentNumbers.end(), error.number) != silentNumbers.end();
     if (!silent) {
       failed_ = true;
-      if (global_.system) {
+      if (global_.system && !quiet_) {
         global_.modal.Wait(
-            [&] { global_.reports.Report(*global_.system, error, line_, procedure_); });
+            [&] { global_.reports.Report(*global_.system, error, line_, procedure_, key_); });
       }
     }
     if (after_ == After::kLeave) left_ = true;
@@ -125,7 +135,9 @@ class ReportingScope {
 
   mGlobal& global_;
   std::string procedure_;
+  std::string key_;
   After after_;
+  bool quiet_;
   int32_t line_ = 0;
   bool left_ = false;
   bool failed_ = false;

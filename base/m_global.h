@@ -1,4 +1,4 @@
-// The add-in's per-load state: the six globals, owned by one loaded add-in and shared by its
+// The add-in's per-load state: the globals, owned by one loaded add-in and shared by its
 // connection, its watcher and its document. The watcher and the document are held through the
 // narrow faces each needs of the other, so this folder knows neither class.
 #pragma once
@@ -30,11 +30,20 @@ class Explorer : public Object {
   virtual bool OnceOpened() = 0;
 };
 
+// What the watcher needs of the connection: to make again what could not be made while
+// connecting (the watcher itself, the menu button, the tool window), once the host answers.
+class Connection : public Object {
+ public:
+  virtual void Complete() = 0;
+};
+
 struct mGlobal {
   // The host's system services for this load; set when the add-in is loaded.
   Ref<host::System> system;
 
   Ref<host::VBE> gVBE;
+  // The connection while connected: what its watcher's ticks finish.
+  Ref<Connection> gConnection;
   Ref<Watcher> gTimerForm;
   Ref<host::Window> gToolWindow;
   Ref<Explorer> gExplorer;
@@ -50,6 +59,7 @@ struct mGlobal {
     gExplorer = nullptr;
     gToolWindow = nullptr;
     gTimerForm = nullptr;
+    gConnection = nullptr;
     gVBE = nullptr;
     system = nullptr;
   }

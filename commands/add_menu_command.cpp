@@ -10,9 +10,10 @@ Ref<host::CommandBarControl> AddMenuCommand(base::mGlobal& g,
                                             const Ref<host::CommandBar>& rCommandBar,
                                             int16_t nCaptionID, int32_t lType, bool fBeginGroup,
                                             const Ref<host::CommandBarControl>& rParent,
-                                            bool fWithCaption, int32_t lFaceID) {
-  base::ReportingScope proc(g, "mGlobal.AddMenuCommand",
-                            base::ReportingScope::After::kLeave);
+                                            bool fWithCaption, int32_t lFaceID,
+                                            base::ReportingScope::Reports reports) {
+  base::ReportingScope proc(g, "mGlobal.AddMenuCommand", base::ReportingScope::After::kLeave,
+                            reports);
   Ref<host::CommandBarControl> result;
   proc.Run([&] {
     const std::string caption = g.system->LoadResString(nCaptionID);

@@ -26,11 +26,13 @@ namespace {
 constexpr std::string_view kPopUpName = "TrevlinPopUp";
 
 // One statement of PopUpMenuCreate: a failure shows the procedure's own box (when the rules of
-// the error reports let it), and the caller goes on with the next statement.
-void CreateStatement(base::mGlobal& g, int32_t line, const std::function<void()>& statement) {
+// the error reports let it, and unless quiet), and the caller goes on with the next statement.
+void CreateStatement(base::mGlobal& g, int32_t line, const std::function<void()>& statement,
+                     bool quiet) {
   try {
     statement();
   } catch (const RuntimeError& e) {
+    if (quiet) return;
     const std::optional<Error> shown = g.reports.Admit("docTrevlin.PopUpMenuCreate", e.error());
     if (!shown) return;
     base::Try([&] {
@@ -46,16 +48,18 @@ void CreateStatement(base::mGlobal& g, int32_t line, const std::function<void()>
 
 // A failure in statements 20 to 130 shows this procedure's own box, then the next statement runs.
 // The items' faces travel through the clipboard: what the user had there is put back at the end.
-void ContextMenu::PopUpMenuCreate() {
+void ContextMenu::PopUpMenuCreate(Reports reports) {
+  const bool quiet = reports == Reports::kQuiet;
   base::mGlobal& g = g_;
   std::optional<host::ClipboardContents> clipboard;
   base::Try([&] { clipboard = g.system->ClipboardSave(); });
   auto at = [&](int32_t line, const std::function<void()>& statement) {
-    CreateStatement(g, line, statement);
+    CreateStatement(g, line, statement, quiet);
   };
   auto add = [&](int16_t caption, int32_t type, bool group,
                  const Ref<host::CommandBarControl>& parent, bool withCaption, int32_t face) {
-    return AddMenuCommand(g, items_.mnuPopUp, caption, type, group, parent, withCaption, face);
+    return AddMenuCommand(g, items_.mnuPopUp, caption, type, group, parent, withCaption, face,
+                          reports);
   };
   constexpr int32_t button = host::msoControlButton;
 
@@ -102,24 +106,27 @@ void ContextMenu::PopUpMenuCreate() {
     items_.mnuAddUserForm =
         add(kCaptionUserForm, button, false, items_.mnuAdd, true, control_id::kInsertUserForm);
   });
-  PopUpMenuConnect();
+  PopUpMenuConnect(quiet);
   if (clipboard) base::Try([&] { g.system->ClipboardRestore(*clipboard); });
 }
 
 // Statement 130: connects each item's event sink to its handler, in the items' order. Each
 // connection is a statement of its own, so an item that failed leaves only its own sink empty.
-void ContextMenu::PopUpMenuConnect() {
+void ContextMenu::PopUpMenuConnect(bool quiet) {
   auto connect = [&](Ref<host::CommandBarEvents>& sink, const Ref<host::CommandBarControl>& item,
                      void (ExplorerCommands::*handler)(), std::string_view procedure) {
-    CreateStatement(g_, 130, [&] {
-      sink = g_.gVBE->Events()->CommandBarEvents(item);
-      base::mGlobal* g = &g_;
-      ExplorerCommands* commands = &commands_;
-      sink->OnClick(
-          [g, commands, handler, procedure](const Ref<host::CommandBarControl>&, bool&, bool&) {
-            base::HostEntry(*g, procedure, [commands, handler] { (commands->*handler)(); });
-          });
-    });
+    CreateStatement(
+        g_, 130,
+        [&] {
+          sink = g_.gVBE->Events()->CommandBarEvents(item);
+          base::mGlobal* g = &g_;
+          ExplorerCommands* commands = &commands_;
+          sink->OnClick(
+              [g, commands, handler, procedure](const Ref<host::CommandBarControl>&, bool&, bool&) {
+                base::HostEntry(*g, procedure, [commands, handler] { (commands->*handler)(); });
+              });
+        },
+        quiet);
   };
   connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click,
           "docTrevlin.mnuhViewObject_Click");
@@ -145,43 +152,93 @@ void ContextMenu::PopUpMenuConnect() {
           "docTrevlin.mnuhAddUserForm_Click");
 }
 
-// Reporting; goes on with the next statement.
+// Whether every item and every item's sink was made.
+bool ContextMenu::PopUpMenuWhole() const {
+  const ContextMenuItems& m = items_;
+  for (const Ref<host::CommandBarControl>* item :
+       {&m.mnuViewObject, &m.mnuViewCode, &m.mnuProperties, &m.mnuAdd, &m.mnuImport, &m.mnuExport,
+        &m.mnuRemove, &m.mnuPrint, &m.mnuHide, &m.mnuAddModule, &m.mnuAddClassModule,
+        &m.mnuAddUserForm}) {
+    if (!*item) return false;
+  }
+  for (const Ref<host::CommandBarEvents>* sink :
+       {&m.mnuhViewObject, &m.mnuhViewCode, &m.mnuhProperties, &m.mnuhRemove, &m.mnuhImport,
+        &m.mnuhExport, &m.mnuhPrint, &m.mnuhHide, &m.mnuhAddModule, &m.mnuhAddClassModule,
+        &m.mnuhAddUserForm}) {
+    if (!*sink) return false;
+  }
+  return static_cast<bool>(m.mnuPopUp);
+}
+
+// The captions of a node whose project or component was not found: no name left from another
+// node, and Remove names nothing until a case below sets it.
+void ContextMenu::UnnamedCaptions(ReportingScope& proc) {
+  if (items_.mnuProperties) proc.At(0, [&] { items_.mnuProperties->SetCaption("Prop&erties..."); });
+  if (items_.mnuRemove) proc.At(0, [&] { items_.mnuRemove->SetCaption("&Remove"); });
+}
+
+// Reporting; goes on with the next statement. An item that could not be made is left out.
 void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
   ReportingScope proc(g_, "docTrevlin.PopUpMenuCustomize", ReportingScope::After::kGoOn);
+  auto item = [&](int32_t line, const Ref<host::CommandBarControl>& control,
+                  const std::function<void()>& statement) {
+    if (control) proc.At(line, statement);
+  };
   // A tag that cannot be read counts as the first case holding.
   std::string tag(tree::kTagProject);
   proc.At(30, [&] { tag = rNode->Tag(); });
   // The code items as the toolbar's buttons, from the same table.
   const tree::NodeActions& actions = tree::ActionsOf(tree::KindOfTag(tag));
-  proc.At(10, [&] { items_.mnuViewObject->SetEnabled(tree::AllowsViewObject(actions, rNode)); });
-  proc.At(20, [&] { items_.mnuViewCode->SetEnabled(actions.code); });
+  item(10, items_.mnuViewObject,
+       [&] { items_.mnuViewObject->SetEnabled(tree::AllowsViewObject(actions, rNode)); });
+  item(20, items_.mnuViewCode, [&] { items_.mnuViewCode->SetEnabled(actions.code); });
 
   if (tag == tree::kTagProject || tag == tree::kTagFolder) {
     Ref<host::VBProject> project;
     proc.At(40, [&] { project = tree::VBProjectGet(g_.gVBE, rNode->Key(), &state_); });
-    proc.At(50, [&] { items_.mnuProperties->SetCaption(project->Name() + " Prop&erties..."); });
-    proc.At(60, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
-    proc.At(70, [&] { items_.mnuRemove->SetCaption("&Remove"); });
-    proc.At(80, [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
+    // What was not found was reported, or left silently: nothing to name.
+    if (project) {
+      item(50, items_.mnuProperties,
+           [&] { items_.mnuProperties->SetCaption(project->Name() + " Prop&erties..."); });
+    } else {
+      UnnamedCaptions(proc);
+    }
+    item(60, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    item(70, items_.mnuRemove, [&] { items_.mnuRemove->SetCaption("&Remove"); });
+    item(80, items_.mnuRemove,
+         [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   } else if (tag == tree::kTagComponent) {
     Ref<host::VBComponent> component;
-    proc.At(90, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    item(90, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
     proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
-    proc.At(94, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
-    proc.At(100, [&] { items_.mnuRemove->SetCaption(ComponentRemoveCaption(component->Name())); });
+    if (component) {
+      item(94, items_.mnuProperties,
+           [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
+      item(100, items_.mnuRemove,
+           [&] { items_.mnuRemove->SetCaption(ComponentRemoveCaption(component->Name())); });
+    } else {
+      UnnamedCaptions(proc);
+    }
     // A type that cannot be read counts as a host document: Remove ends up disabled.
     bool document = true;
-    proc.At(130, [&] { document = component->Type() == host::vbext_ct_Document; });
-    proc.At(130, [&] { items_.mnuRemove->SetEnabled(!document); });
+    if (component) proc.At(130, [&] { document = component->Type() == host::vbext_ct_Document; });
+    item(130, items_.mnuRemove, [&] { items_.mnuRemove->SetEnabled(!document); });
   } else if (tag == tree::kTagProcedure) {
     Ref<host::VBComponent> component;
-    proc.At(140, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    item(140, items_.mnuExport, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
     proc.At(140, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
-    proc.At(140, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
-    proc.At(140, [&] { items_.mnuRemove->SetCaption("&Remove " + rNode->Text()); });
-    proc.At(140, [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
+    if (component) {
+      item(140, items_.mnuProperties,
+           [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
+    } else {
+      UnnamedCaptions(proc);
+    }
+    item(140, items_.mnuRemove, [&] { items_.mnuRemove->SetCaption("&Remove " + rNode->Text()); });
+    item(140, items_.mnuRemove,
+         [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   }
-  proc.At(170, [&] { items_.mnuAddUserForm->SetVisible(!Like(g_.gstrHostName, "Access")); });
+  item(170, items_.mnuAddUserForm,
+       [&] { items_.mnuAddUserForm->SetVisible(!Like(g_.gstrHostName, "Access")); });
 }
 
 // Not handled: every press on the tree sets or clears the right-button flag.
@@ -197,6 +254,10 @@ void ContextMenu::tvProject_Click() {
   const bool right = mfRightButton;
   mfRightButton = false;
   if (!right) return;
+  // A menu that could not be made whole is made again, quietly: its box said once what failed.
+  // Without a bar there is nothing to show.
+  if (!PopUpMenuWhole()) PopUpMenuCreate(Reports::kQuiet);
+  if (!items_.mnuPopUp) return;
   PopUpMenuCustomize(selected);
   g_.modal.Wait([&] { items_.mnuPopUp->ShowPopup(); });
 }

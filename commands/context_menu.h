@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/error_handling.h"
 #include "base/m_global.h"
 #include "commands/context_menu_items.h"
 #include "commands/explorer_commands.h"
@@ -17,17 +18,21 @@ class ContextMenu {
               ExplorerCommands& commands)
       : g_(global), state_(state), items_(items), commands_(commands) {}
 
+  using Reports = base::ReportingScope::Reports;
+
   // Builds the popup bar and its items and connects each item's sink to its command.
-  void PopUpMenuCreate();
+  void PopUpMenuCreate(Reports reports = Reports::kShown);
   // Every press on the tree sets or clears the right-button flag.
   void tvProject_MouseDown(int32_t Button);
-  // A right click shows the menu for the selected node.
+  // A right click shows the menu for the selected node, made again first when it is not whole.
   void tvProject_Click();
   // A press on the document outside the tree.
   void ClearRightButton() { mfRightButton = false; }
 
  private:
-  void PopUpMenuConnect();
+  void PopUpMenuConnect(bool quiet);
+  bool PopUpMenuWhole() const;
+  void UnnamedCaptions(base::ReportingScope& proc);
   void PopUpMenuCustomize(const Ref<host::Node>& rNode);
 
   base::mGlobal& g_;

@@ -92,8 +92,10 @@ void Delete(Context& c, const Command& command) {
       static_cast<int32_t>(c.editor.CodeLines(command.args[0], command.args[1]).size());
   const int32_t line = IntArg(command.args[2], "LINE");
   const int32_t count = IntArg(command.args[3], "COUNT");
-  if (line < 1 || count < 0 || line + count - 1 > size) {
-    Fail("lines " + std::to_string(line) + " to " + std::to_string(line + count - 1) +
+  // Wide: the last line of a large count is past every int32_t.
+  const int64_t last = int64_t{line} + count - 1;
+  if (line < 1 || count < 0 || last > size) {
+    Fail("lines " + std::to_string(line) + " to " + std::to_string(last) +
          " are not all in the module, which has " + std::to_string(size));
   }
   c.editor.DeleteLines(command.args[0], command.args[1], line, count);

@@ -58,10 +58,7 @@ class Opener : public vba::SourceListener {
       const std::string& text = raised.error().description;
       return Problem(text.starts_with(path) ? text : path + ": " + text, raised.error().number);
     }
-    if (opened.project->locked()) {
-      Note(kLocked, path + ": the project " + opened.project->name() +
-                        " is locked for viewing; the explorer shows no locked project");
-    }
+    NoteHidden(path, opened.project->name(), opened.project->fileName(), opened.project->locked());
     for (const vba::FileProblem& problem : opened.problems) {
       if (problem.note) {
         Note(KindOf(problem), path + ": " + problem.error.description);
@@ -92,6 +89,8 @@ class Opener : public vba::SourceListener {
   static constexpr std::string_view kEmpty = "projects without component files, empty";
   static constexpr std::string_view kLocked =
       "projects locked for viewing, which the explorer does not show";
+  static constexpr std::string_view kTemporary =
+      "temporary projects (their file ends in .tmp), which the explorer does not show";
   static constexpr std::string_view kOpenAlready = "projects open already, not opened again";
   static constexpr std::string_view kAccess =
       "projects that read as Access's without being Access projects (--host Access reads them so)";
@@ -112,10 +111,7 @@ class Opener : public vba::SourceListener {
     if (!folder.has_component_files) {
       Note(kEmpty, what + ": no component files; the project " + manifest.name + " is empty");
     }
-    if (manifest.locked) {
-      Note(kLocked, what + ": the project " + manifest.name +
-                        " is locked for viewing; the explorer shows no locked project");
-    }
+    NoteHidden(what, manifest.name, manifest.file_name, manifest.locked);
     if (!folder.access_hint.empty()) {
       Note(kAccess, what + ": the project " + manifest.name + " is read as " + manifest.host +
                         "'s, but " + Located(dir, folder.access_hint) +
@@ -169,6 +165,19 @@ class Opener : public vba::SourceListener {
     std::size_t count = 0;
     std::string first;
   };
+
+  // The explorer leaves out a locked project and a temporary one (its file ends in .tmp): each
+  // is said, so that no project goes missing unexplained.
+  void NoteHidden(const std::string& where, const std::string& name, const std::string& file,
+                  bool locked) {
+    if (locked) {
+      Note(kLocked, where + ": the project " + name +
+                        " is locked for viewing; the explorer shows no locked project");
+    } else if (file.size() >= 4 && EqualsIgnoreCase(file.substr(file.size() - 4), ".tmp")) {
+      Note(kTemporary, where + ": the project " + name + " has the file " + file +
+                           ", a temporary project's; the explorer shows no temporary project");
+    }
+  }
 
   sim::Editor& editor_;
   const OpenOptions& options_;

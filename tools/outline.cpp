@@ -3,6 +3,7 @@
 #include "tools/outline.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "runtime/text.h"
@@ -20,7 +21,8 @@ namespace trevlin::tools {
 
 namespace {
 
-using NodeList = std::vector<const sim::SimNode*>;
+// Held, not borrowed: the add-in's Expand handler may take a node out of the tree under the walk.
+using NodeList = std::vector<std::shared_ptr<const sim::SimNode>>;
 
 std::optional<OutlineLevel> LevelOf(const sim::SimNode& node) {
   const std::string& tag = node.tag();
@@ -126,7 +128,9 @@ class Walker {
   }
 
   size_t Run() {
-    for (const sim::SimNode* node : ProjectNodes()) Visit(*node);
+    for (const auto& node : ProjectNodes()) {
+      if (node->attached()) Visit(*node);
+    }
     writer_.Finish();
     return matches_;
   }
@@ -141,10 +145,10 @@ class Walker {
 
   NodeList ProjectNodes() const {
     NodeList nodes;
-    for (const auto& root : tree_.roots()) nodes.push_back(root.get());
+    for (const auto& root : tree_.roots()) nodes.push_back(root);
     if (settings_.order == TreeOrder::kSource) {
-      SortBy(nodes, [&](const sim::SimNode* node) {
-        const auto found = byKey_.find(node->key());
+      SortBy(nodes, [&](const sim::SimNode& node) {
+        const auto found = byKey_.find(node.key());
         return found == byKey_.end() ? SIZE_MAX : found->second;
       });
     }
@@ -153,12 +157,12 @@ class Walker {
 
   template <class Rank>
   static void SortBy(NodeList& nodes, Rank rank) {
-    std::stable_sort(nodes.begin(), nodes.end(), [&](const sim::SimNode* a, const sim::SimNode* b) {
-      return rank(a) < rank(b);
-    });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [&](const auto& a, const auto& b) { return rank(*a) < rank(*b); });
   }
 
-  // Returns whether the node, or something below it, was written.
+  // Returns whether the node, or something below it, was written. A node that its expansion took
+  // out of the tree is left out, with what is below it.
   bool Visit(const sim::SimNode& node) {
     const std::optional<OutlineLevel> level = LevelOf(node);
     if (!level) return false;
@@ -170,6 +174,7 @@ class Walker {
 
     const bool descend = static_cast<int>(*level) < settings_.depth;
     if (descend) Expand(node, *level);
+    if (!node.attached()) return false;
     NodeList children = Children(node, entry);
     const bool matched = !pattern_ || Like(FoldCase(Name(entry)), *pattern_);
     if (matched) ++matches_;
@@ -181,7 +186,9 @@ class Walker {
     if (!pattern_) WriteOpen();
     bool below = false;
     if (descend) {
-      for (const sim::SimNode* child : children) below = Visit(*child) || below;
+      for (const auto& child : children) {
+        if (child->attached()) below = Visit(*child) || below;
+      }
     }
     if (matched && !open_.back().written) WriteOpen();
     const bool written = open_.back().written;
@@ -275,11 +282,11 @@ class Walker {
   NodeList Children(const sim::SimNode& node, const OutlineEntry& entry) {
     NodeList children;
     for (const auto& child : node.children()) {
-      if (LevelOf(*child)) children.push_back(child.get());
+      if (LevelOf(*child)) children.push_back(child);
     }
     if (entry.level == OutlineLevel::kComponent) {
       // A declarations section without declaration lines is not shown.
-      std::erase_if(children, [&](const sim::SimNode* child) {
+      std::erase_if(children, [&](const auto& child) {
         OutlineEntry procedure;
         procedure.text = child->text();
         return !Procedures().Describe(*component_, procedure);
@@ -288,11 +295,11 @@ class Walker {
     if (settings_.order == TreeOrder::kTree) return children;
     if (entry.level == OutlineLevel::kFolder || entry.level == OutlineLevel::kProject) {
       // Components in the order of the project's files.
-      SortBy(children, [&](const sim::SimNode* child) { return Rank(*child); });
+      SortBy(children, [&](const sim::SimNode& child) { return Rank(child); });
     } else if (entry.level == OutlineLevel::kComponent) {
-      SortBy(children, [&](const sim::SimNode* child) {
+      SortBy(children, [&](const sim::SimNode& child) {
         OutlineEntry procedure;
-        procedure.text = child->text();
+        procedure.text = child.text();
         return Procedures().Describe(*component_, procedure) ? procedure.first : SIZE_MAX;
       });
     }
@@ -301,7 +308,7 @@ class Walker {
 
   // Its procedures are written: their nodes go, so the tree holds one component's at a time.
   void Forget(const sim::SimNode& node) {
-    if (node.children().empty()) return;
+    if (!node.attached() || node.children().empty()) return;
     const Ref<host::Nodes> nodes = tree_.Nodes();
     while (!node.children().empty()) nodes->Remove(node.children().front()->Index());
   }

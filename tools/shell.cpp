@@ -24,6 +24,7 @@
 #include "tools/shell_completion.h"
 #include "tools/shell_help.h"
 #include "tools/shell_prompts.h"
+#include "tools/terminal_text.h"
 #include "tools/tool_window_tree.h"
 
 namespace trevlin::tools {
@@ -236,14 +237,14 @@ bool Shell::RunLine(const std::string& line) {
   if (trimmed == "quit" || trimmed == "exit") return false;
   if (trimmed == "history") {
     for (std::size_t i = 0; i < history_.size(); ++i) {
-      Out() << "  " << i + 1 << "  " << history_[i] << "\n";
+      Out() << "  " << i + 1 << "  " << TerminalText(history_[i]) << "\n";
     }
     return true;
   }
   if (trimmed == "help" || trimmed.starts_with("help ")) {
     const std::string_view word = Trimmed(trimmed.substr(4));
     const std::string help = ShellHelp(word);
-    Out() << (help.empty() ? "no command starts with " + std::string(word) + "\n" : help);
+    Out() << (help.empty() ? "no command starts with " + TerminalText(word) + "\n" : help);
     return true;
   }
 
@@ -385,7 +386,9 @@ void Shell::Failed(const scenario::ScenarioFailure& failure) {
   if (!reader_.interactive() && failure.line > 0) {
     message = "line " + std::to_string(failure.line) + ": " + message;
   }
-  Err() << scenario::FormatFailure("trevlin shell", {0, message, failure.diff}) << std::flush;
+  // What was typed comes back in the messages: never as the terminal's commands.
+  Err() << TerminalText(scenario::FormatFailure("trevlin shell", {0, message, failure.diff}))
+        << std::flush;
   failed_ = true;
 }
 

@@ -42,7 +42,33 @@ bool IsProcedureText(std::string_view text) {
   return IsPlainElement(text) || text == kDeclaration;
 }
 
+// Appends the text escaped: "%", a "(" where asked, and a "." followed by another.
+void AppendEscaped(std::string& key, std::string_view text, bool parenthesis) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%') {
+      key += "%25";
+    } else if (c == '(' && parenthesis) {
+      key += "%28";
+    } else if (c == '.' && i + 1 < text.size() && text[i + 1] == '.') {
+      key += "%2E";
+    } else {
+      key += c;
+    }
+  }
+}
+
 }  // namespace
+
+std::string ProjectKey(std::string_view name, std::string_view file) {
+  std::string key;
+  key.reserve(name.size() + file.size() + 2);
+  AppendEscaped(key, name, true);
+  key += '(';
+  AppendEscaped(key, file, false);
+  key += ')';
+  return key;
+}
 
 NodeKind KindOfTag(std::string_view tag) {
   if (tag == kTagProject) return NodeKind::kProject;

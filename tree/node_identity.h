@@ -17,6 +17,13 @@ NodeKind KindOfTag(std::string_view tag);
 // The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3.
 std::string ProcedureText(std::string_view name, int32_t kind);
 
+// A project's key: its name, "(", its file name, ")". What the two hold is escaped where it could
+// be taken for part of the key's frame: "%" as "%25", a "(" of the name as "%28" (so the first
+// "(" ends the name whatever the file holds) and the first "." of two as "%2E" (so no project
+// key holds ".."). An ordinary name and file are their own escape, and no two projects share a
+// key, nor a project a key of a node below another.
+std::string ProjectKey(std::string_view name, std::string_view file);
+
 struct NodeIdentity {
   NodeKind kind = NodeKind::kProject;
   std::string project;        // the project key (ProjectKeyGet)
@@ -37,8 +44,8 @@ struct NodeIdentity {
                                       std::string_view text);
 
   // A node key read back. The elements after the project key (a folder text, a component name,
-  // a procedure text) never hold "..", and the project key always ends with ")": the key is
-  // split from the right, so a project whose file name holds ".." keeps its whole key.
+  // a procedure text) never hold "..", and the project key always ends with ")" and holds no
+  // ".." (ProjectKey): the key is split from the right.
   static NodeIdentity OfKey(std::string_view key);
 
   // The project key, "..", the folder text or the component name; "..", the procedure text; a

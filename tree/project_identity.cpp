@@ -3,6 +3,7 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
+#include "tree/node_identity.h"
 
 namespace trevlin::tree {
 
@@ -23,7 +24,7 @@ std::string FileNameOf(const Ref<host::VBProject>& project) {
 }  // namespace
 
 std::string ProjectKeyGet(const Ref<host::VBProject>& project) {
-  return NameOf(project) + "(" + FileNameOf(project) + ")";
+  return ProjectKey(NameOf(project), FileNameOf(project));
 }
 
 std::string ProjectTextGet(const Ref<host::VBProject>& project) {

@@ -7,7 +7,8 @@
 
 namespace trevlin::tree {
 
-// Name "(" FileName ")"; a property the host will not give counts as empty. Never raises.
+// ProjectKey (tree/node_identity.h) of the name and file name; a property the host will not give
+// counts as empty. Never raises.
 std::string ProjectKeyGet(const Ref<host::VBProject>& project);
 
 // Name, and " (" the file name's last "\" part ")" when there is a file name. Never raises.

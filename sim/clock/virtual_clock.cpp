@@ -10,7 +10,13 @@ namespace trevlin::sim {
 
 namespace {
 constexpr std::string_view kClockSource = "Trevlin.Simulation";
+
+// A time later by ms (ms >= 0), the end of time at most: a clock run to its end stays there.
+int64_t Later(int64_t time, int64_t ms) {
+  return ms > std::numeric_limits<int64_t>::max() - time ? std::numeric_limits<int64_t>::max()
+                                                         : time + ms;
 }
+}  // namespace
 
 VirtualClock::~VirtualClock() {
   for (const auto& entry : timers_) entry->attached = false;
@@ -25,7 +31,7 @@ std::shared_ptr<TimerEntry> VirtualClock::AddTimer() {
 
 void VirtualClock::Arm(TimerEntry& entry, int32_t interval) {
   entry.interval = interval;
-  entry.due = interval > 0 ? now_ + interval : -1;
+  entry.due = interval > 0 ? Later(now_, interval) : -1;
 }
 
 void VirtualClock::RemoveTimer(const TimerEntry& entry) {
@@ -57,7 +63,7 @@ void VirtualClock::Fire(TimerEntry& entry) {
     int64_t firedAt;
     ~Rearm() {
       entry.ticking = false;
-      entry.due = entry.interval > 0 ? firedAt + entry.interval : -1;
+      entry.due = entry.interval > 0 ? Later(firedAt, entry.interval) : -1;
     }
   } rearm{entry, firedAt};
   if (handler) handler();
@@ -65,9 +71,7 @@ void VirtualClock::Fire(TimerEntry& entry) {
 
 void VirtualClock::Advance(int64_t ms) {
   if (ms < 0) Raise(err::kInvalidCall, kClockSource, "A clock cannot go back");
-  const int64_t target = ms > std::numeric_limits<int64_t>::max() - now_
-                             ? std::numeric_limits<int64_t>::max()
-                             : now_ + ms;
+  const int64_t target = Later(now_, ms);
   for (int64_t fired = 0;; ++fired) {
     TimerEntry* next = NextDue(target);
     if (!next) break;

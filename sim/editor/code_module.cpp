@@ -23,7 +23,7 @@ const ProcedureIndex& SimCodeModule::index() const {
   return *index_;
 }
 
-void SimCodeModule::CheckLine(int32_t line, int32_t last) const {
+void SimCodeModule::CheckLine(int64_t line, int32_t last) const {
   if (line < 1 || line > last) {
     Raise(err::kSubscriptOutOfRange, kEditorSource,
           "Line " + std::to_string(line) + " is outside the module's lines 1 to " +
@@ -46,7 +46,7 @@ std::string SimCodeModule::Lines(int32_t start, int32_t count) {
   const auto size = static_cast<int32_t>(lines_.size());
   if (count < 0) Raise(err::kSubscriptOutOfRange, kEditorSource, "A negative count of lines");
   CheckLine(start, size + 1);
-  if (count > 0) CheckLine(start + count - 1, size);
+  if (count > 0) CheckLine(int64_t{start} + count - 1, size);
   return lines_.Join(static_cast<size_t>(start - 1), static_cast<size_t>(count), "\r\n");
 }
 
@@ -82,7 +82,7 @@ void SimCodeModule::DeleteLines(int32_t start, int32_t count) {
   if (count == 0) return;
   const auto size = static_cast<int32_t>(lines_.size());
   CheckLine(start, size);
-  CheckLine(start + count - 1, size);
+  CheckLine(int64_t{start} + count - 1, size);
   Splice(static_cast<size_t>(start - 1), static_cast<size_t>(count), {});
 }
 

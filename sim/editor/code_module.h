@@ -65,7 +65,8 @@ class SimCodeModule : public host::CodeModule,
   void Remove();
 
  private:
-  void CheckLine(int32_t line, int32_t last) const;
+  // Wide, so that the last line of a start and a count is never an overflow.
+  void CheckLine(int64_t line, int32_t last) const;
 
   EditorModel& model_;
   SimComponent& component_;

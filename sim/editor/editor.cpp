@@ -354,7 +354,7 @@ void Editor::EditLines(const Ref<SimComponent>& component, int32_t start, int32_
                        std::string_view text) {
   SimCodeModule& module = CodeOf(component);
   const auto size = static_cast<int32_t>(module.lines().size());
-  if (start < 1 || count < 0 || start + count - 1 > size || start > size + 1) {
+  if (start < 1 || count < 0 || int64_t{start} + count - 1 > size || start > size + 1) {
     Raise(err::kSubscriptOutOfRange, kEditorSource, "The lines are outside the module");
   }
   module.Splice(static_cast<size_t>(start - 1), static_cast<size_t>(count), SplitLines(text));

@@ -1,8 +1,14 @@
 // Connecting the add-in: the menu button, the hidden tool window, the menu command, and what a
 // failing connection leaves running.
+#include <gmock/gmock.h>
+
 #include "addin/frm_timer.h"
+#include "sim/controls/sim_document_site.h"
+#include "sim/controls/sim_tree_view.h"
 #include "sim/editor/command_bars.h"
+#include "sim/editor/component.h"
 #include "tests/core/addin_fixture.h"
+#include "tools/register_trevlin.h"
 
 namespace trevlin::testing {
 namespace {
@@ -82,7 +88,8 @@ TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
 }
 
 // An editor with no Add-Ins menu, by Id or by name (a localized one whose menu is not found):
-// one report says so, and the tool window is made all the same, without its menu button.
+// one report says so, and the tool window is made all the same, without its menu button; the
+// ticks do not ask for the menu again.
 TEST_F(AddinTest, WithoutAnAddInsMenuOneReportAndTheToolWindowAllTheSame) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   editor.Control("Menu Bar", {"Add-Ins"})->Delete();
@@ -93,11 +100,16 @@ TEST_F(AddinTest, WithoutAnAddInsMenuOneReportAndTheToolWindowAllTheSame) {
   EXPECT_NE(Boxes()[0].find("The editor has no Add-Ins menu"), std::string::npos) << Boxes()[0];
   EXPECT_TRUE(ToolWindow());
   EXPECT_TRUE(Global().gExplorer) << "its document found";
+  editor.faults().Arm("CommandBars", "FindControl", 440, sim::FaultInjector::kAlways);
   WatcherTick();
+  WatcherTick();
+  EXPECT_EQ(editor.faults().Fired("CommandBars", "FindControl"), 0) << "the menu not asked for";
   EXPECT_EQ(Boxes().size(), 1u) << "reported once";
 }
 
-TEST_F(AddinTest, AFailingAddInsLookupOneReportNamesLine20AndTheWatcherRunsOn) {
+// A failure while connecting is reported once; the end of the editor's startup makes again
+// what failed, and the watcher runs on.
+TEST_F(AddinTest, AFailingAddInsLookupOneReportNamesLine20AndTheStartupMakesTheButton) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
   editor.faults().Arm("CommandBars", "FindControl", 5, 1, "Invalid procedure call or argument",
                       "VBE");
@@ -107,35 +119,126 @@ TEST_F(AddinTest, AFailingAddInsLookupOneReportNamesLine20AndTheWatcherRunsOn) {
                                               "Invalid procedure call or argument"});
   EXPECT_EQ(editor.user().boxes()[0].title, "Trevlin");
   EXPECT_EQ(editor.user().boxes()[0].style, host::vbOKOnly | host::vbExclamation);
-  EXPECT_FALSE(ToolWindow()) << "no tool window is made after the failure";
+  EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
+  ASSERT_TRUE(ToolWindow()) << "the window is made whatever became of the button";
   ASSERT_TRUE(Global().gTimerForm);
 
   WatcherTick();
   EXPECT_EQ(Global().gstrActiveFile, "C:\\Users\\Ann\\Documents\\Budget 2026.xlsm");
-  EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
+  EXPECT_TRUE(ToolWindow()->Visible());
+  EXPECT_NE(Render(), "");
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
-// A window that could not be made is reported; the menu command makes it when it is asked for.
-TEST_F(AddinTest, AFailingToolWindowIsReportedAndTheMenuCommandMakesIt) {
-  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
-  editor.faults().Arm("Windows", "CreateToolWindow", 429, 1, {}, "VBE");
-  Start();
-  EXPECT_EQ(Boxes(), std::vector<std::string>{"VBE.Connect.TrevlinToolWindowCreate(30) -> 429: "
-                                              "ActiveX component can't create object"});
-  EXPECT_FALSE(Global().gToolWindow);
-  EXPECT_FALSE(Global().gExplorer);
-  EXPECT_EQ(AddInsMenu(editor), std::vector<std::string>{"Qel Trevlin"});
-  WatcherTick();
-  EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
+// A member used while connecting that fails until the editor answers again: one report, quiet
+// ticks while it fails, then the menu button and the tool window at the next tick, the tree at
+// the one after; the button works.
+TEST(ConnectionHealing, WhatFailedWhileConnectingIsMadeAtTheTickAfterTheEditorAnswers) {
+  struct Case {
+    std::string type, member;
+    int32_t line;
+  };
+  const Case cases[] = {
+      {"CommandBars", "FindControl", 20},
+      {"CommandBarControl", "Controls", 20},
+      {"CommandBarControls", "Add", 20},
+      {"CommandBarControl", "Caption", 30},
+      {"VBE", "Events", 40},
+      {"Events", "CommandBarEvents", 60},
+      {"CommandBarEvents", "OnClick", 60},
+      {"Windows", "CreateToolWindow", 30},
+      {"VBE", "Windows", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type + "." + c.member);
+    sim::Editor editor;
+    const Ref<addin::TrevlinServer> server = tools::RegisterTrevlin(editor);
+    editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+    editor.faults().Arm(c.type, c.member, 440, sim::FaultInjector::kAlways);
+    editor.Start();
+    ASSERT_EQ(editor.user().boxes().size(), 1u);
+    const std::string procedure = c.type == "Windows" || c.member == "Windows"
+                                      ? "Connect.TrevlinToolWindowCreate"
+                                      : "Connect.AddinInstance_OnConnection";
+    EXPECT_EQ(editor.user().boxes()[0].prompt, "Trevlin.Simulation." + procedure + "(" +
+                                                   std::to_string(c.line) +
+                                                   ") -> 440: Automation error");
+    editor.clock().Advance(1500);
+    EXPECT_EQ(editor.user().boxes().size(), 1u) << "the ticks try again quietly";
 
+    editor.faults().Clear();
+    editor.clock().Advance(500);
+    ASSERT_TRUE(editor.Control("Add-Ins", {"Qel Trevlin"}));
+    ASSERT_TRUE(editor.ToolWindow("Qel Trevlin"));
+    editor.clock().Advance(500);
+    const Ref<sim::SimWindow> window = editor.ToolWindow("Qel Trevlin");
+    EXPECT_TRUE(window->Visible());
+    const auto site = RefCast<sim::SimDocumentSite>(window->tool().site);
+    EXPECT_THAT(site->tree_view()->Render(), ::testing::StartsWith(" - BudgetTool"));
+    editor.UserClose(window);
+    editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+    EXPECT_TRUE(window->Visible()) << "the button made later shows the window";
+    EXPECT_EQ(editor.user().boxes().size(), 1u);
+    EXPECT_TRUE(editor.Failures().empty());
+  }
+}
+
+// A window that the menu button makes is built at once: the caret's procedure is selected at
+// the tracking's pace, not after the watcher's next tick.
+TEST_F(AddinTest, AWindowTheButtonMakesIsBuiltAtOnce) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.faults().Arm("Windows", "CreateToolWindow", 440, sim::FaultInjector::kAlways);
+  Start();
+  Wait(1250);
+  editor.faults().Clear();
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
-  EXPECT_TRUE(ToolWindow());
+  ASSERT_TRUE(ToolWindow());
   EXPECT_TRUE(Global().gExplorer) << "its document found";
-  WatcherTick();
-  EXPECT_TRUE(Doc().Initialized()) << "the new window's tree is built at the next tick";
-  EXPECT_NE(Render(), "");
-  EXPECT_TRUE(editor.Failures().empty());
+  EXPECT_TRUE(ToolWindow()->Visible());
+  EXPECT_THAT(Render(), ::testing::StartsWith(" - BudgetTool"));
+  const Ref<sim::SimComponent> module = editor.Component("BudgetTool", "modReport");
+  editor.FocusCodeWindow(module);
+  editor.SetCaret(module, 8, 1);
+  Wait(300);
+  ASSERT_TRUE(Tree().selected());
+  EXPECT_EQ(Tree().selected()->text(), "ReportTitle (Property Get)");
   EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// The watcher that could not be made has no ticks: the end of the startup makes it, or else the
+// menu button, which shows the window it then fills.
+TEST(ConnectionHealing, AWatcherThatCouldNotBeMadeIsMadeAtStartupOrByTheButton) {
+  for (const std::string_view member : {"CreateTimer", "OnTimer", "Interval"}) {
+    SCOPED_TRACE(member);
+    for (const bool lasting : {false, true}) {
+      sim::Editor editor;
+      const Ref<addin::TrevlinServer> server = tools::RegisterTrevlin(editor);
+      editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+      editor.faults().Arm(member == "CreateTimer" ? "System" : "Timer", member, 440,
+                          lasting ? sim::FaultInjector::kAlways : 1);
+      editor.Start();
+      ASSERT_EQ(editor.user().boxes().size(), 1u);
+      EXPECT_EQ(editor.user().boxes()[0].prompt,
+                "Trevlin.Simulation.Connect.AddinInstance_OnConnection(10) -> 440: Automation "
+                "error");
+      EXPECT_EQ(static_cast<bool>(server->global().gTimerForm), !lasting);
+      if (lasting) {
+        editor.faults().Clear();
+        editor.clock().Advance(1000);
+        ASSERT_TRUE(editor.Control("Add-Ins", {"Qel Trevlin"}));
+        editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
+        ASSERT_TRUE(server->global().gTimerForm);
+      }
+      editor.clock().Advance(500);
+      const Ref<sim::SimWindow> window = editor.ToolWindow("Qel Trevlin");
+      ASSERT_TRUE(window);
+      EXPECT_TRUE(window->Visible());
+      const auto site = RefCast<sim::SimDocumentSite>(window->tool().site);
+      EXPECT_THAT(site->tree_view()->Render(), ::testing::StartsWith(" - BudgetTool"));
+      EXPECT_EQ(editor.user().boxes().size(), 1u);
+      EXPECT_TRUE(editor.Failures().empty());
+    }
+  }
 }
 
 TEST_F(AddinTest, TwoLoadsInOneProcessShareNoState) {

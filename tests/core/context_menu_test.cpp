@@ -207,6 +207,52 @@ TEST_F(ContextMenuTest, AFailedStatementOfTheBuildShowsItsOwnBox) {
   EXPECT_FALSE(Doc().menu().mnuPopUp);
 }
 
+// A menu that could not be made is made again, quietly, at the next right click: while the
+// editor keeps refusing, no click shows a box (the build's box said it once) and no menu opens;
+// once it answers, the right click opens the menu. An item missing alone is made again too.
+TEST_F(ContextMenuTest, AMenuThatCouldNotBeMadeIsMadeAgainAtTheNextRightClick) {
+  editor.faults().Arm("CommandBars", "Add", 440, sim::FaultInjector::kAlways, "No more bars");
+  Open({"excel-budget"});
+  ASSERT_THAT(Boxes(), ElementsAre("PopUpMenuCreate: No more bars\r\n20"));
+  for (int click = 0; click < 3; ++click) {
+    RightClick(kModBudget);
+    Tree().UserClick(kProject);
+  }
+  EXPECT_FALSE(editor.OpenPopup());
+  EXPECT_EQ(Boxes().size(), 1u) << "no box at each right click";
+  EXPECT_TRUE(editor.Failures().empty());
+
+  editor.faults().Clear();
+  editor.faults().Arm("System", "LoadResString", 5, 1, "No such string");
+  RightClick(kModBudget);
+  ASSERT_TRUE(editor.OpenPopup());
+  EXPECT_EQ(Captions(Popup()).size(), 8u) << "View Object could not be made";
+  EXPECT_EQ(Item({"&Remove modBudget..."}).caption(), "&Remove modBudget...");
+  editor.ClosePopup();
+  EXPECT_EQ(Boxes().size(), 1u) << "made again quietly";
+
+  Pick(kModBudget, {"View O&bject"});
+  EXPECT_EQ(Captions(Popup()).size(), 9u);
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(editor.Failures().empty());
+}
+
+// A component node whose component is not found shows no box of a nothing used, and names no
+// component left from the node before; Remove stays off.
+TEST_F(ContextMenuTest, AComponentNotFoundLeavesNoNameFromTheNodeBefore) {
+  Open({"excel-budget"});
+  RightClick(kClass);
+  editor.ClosePopup();
+  editor.faults().Arm("VBComponents", "Item", 9, 1);
+  RightClick(kModBudget);
+  ASSERT_TRUE(editor.OpenPopup());
+  EXPECT_EQ(editor.faults().Fired("VBComponents", "Item"), 1);
+  EXPECT_EQ(Popup().controls().list()[2]->caption(), "Prop&erties...");
+  EXPECT_EQ(Popup().controls().list()[6]->caption(), "&Remove");
+  EXPECT_FALSE(Popup().controls().list()[6]->enabled());
+  EXPECT_TRUE(Boxes().empty());
+}
+
 // What the menu shows for a node, after it was shown for another node (primer) whose values all
 // differ, so that a value left from before shows.
 struct Customized {

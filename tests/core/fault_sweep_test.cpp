@@ -1,8 +1,11 @@
-// The fault sweep: every member of the editor's object model that a full user session reaches is
-// made to fail always, armed before the start and again after the first build. During the run
-// nothing reaches the editor, an action shows at most one error box, and no box repeats within a
-// stretch of ticks; once the faults are cleared, two seconds of ticks leave the tree and its
-// snapshot as a fresh start of the same editor shows them.
+// The fault sweep: every member of the editor's object model that a full user session reaches
+// (the tree view's Nodes and Node among them) is made to fail always, armed before the start and
+// again after the first build, and to fail once before the start. During the run nothing reaches
+// the editor, an action shows at most one error box, and no box repeats within a stretch of
+// ticks; a failure that passed leaves the menu button and the tool window made again before the
+// user connects anew; once the faults are cleared, ticks and the menu button make what is
+// missing without a new connection, and two seconds of ticks leave the tree and its snapshot as
+// a fresh start of the same editor shows them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -176,8 +179,9 @@ struct Step {
   std::function<void(Session&)> run;
 };
 
-// When the sweep arms its fault: before the start, or after the first build.
-enum class Arm { kBeforeStart, kAfterBuild };
+// When the sweep arms its fault: before the start, or after the first build, failing always; or
+// before the start failing once, a failure that passes.
+enum class Arm { kBeforeStart, kAfterBuild, kOnce };
 
 std::vector<Step> SessionSteps() {
   auto ticks = [](Session& s) { s.Wait(300); };
@@ -397,23 +401,35 @@ std::string FreshStart(Session& swept) {
 struct Outcome {
   int32_t boxes = 0;  // error boxes in the whole run
   bool converged = true;
+  bool healed = true;  // the menu button and the tool window made again without reconnecting
   bool reachedEditor = false;
   int32_t mostBoxesInAnAction = 0;
   bool repeatedBox = false;
   std::string report;
 };
 
+bool Healed(Session& s) {
+  return s.editor.Control("Add-Ins", {"Qel Trevlin"}) && s.ToolWindow();
+}
+
 Outcome RunSwept(std::optional<std::pair<std::string, std::string>> member, int32_t number, Arm arm,
                  std::vector<std::pair<std::string, std::string>>* recorded = nullptr) {
   Session s;
   Prepare(s);
   if (recorded != nullptr) s.editor.faults().Record();
-  if (member && arm == Arm::kBeforeStart) {
-    s.editor.faults().Arm(member->first, member->second, number, sim::FaultInjector::kAlways);
+  if (member && arm != Arm::kAfterBuild) {
+    s.editor.faults().Arm(member->first, member->second, number,
+                          arm == Arm::kOnce ? 1 : sim::FaultInjector::kAlways);
   }
   Outcome outcome;
   std::ostringstream log;
   for (const Step& step : SessionSteps()) {
+    // Before the user closes the window and connects again, what a failure that passed left
+    // undone is made again, on its own.
+    if (arm == Arm::kOnce && step.name == "close the window" && !Healed(s)) {
+      outcome.healed = false;
+      log << "  no menu button or no tool window before the user closes the window\n";
+    }
     const std::size_t before = s.editor.user().boxes().size();
     step.run(s);
     const auto& boxes = s.editor.user().boxes();
@@ -436,12 +452,13 @@ Outcome RunSwept(std::optional<std::pair<std::string, std::string>> member, int3
         << failure.error.description << "\n";
   }
   s.editor.faults().Clear();
-  // What a user does about a window that could not be made: the menu button, or, without one,
-  // connecting the add-in again.
-  if (s.editor.Control("Add-Ins", {"Qel Trevlin"})) s.Menu("Add-Ins", {"Qel Trevlin"});
-  if (!s.ToolWindow()) {
-    s.editor.Disconnect("Trevlin.Connect");
-    s.editor.Connect("Trevlin.Connect");
+  // The ticks make what the faults left undone; the user opens the window with the menu button
+  // (which also makes a watcher that could not be made, and with it the ticks).
+  s.Wait(1000);
+  s.Menu("Add-Ins", {"Qel Trevlin"});
+  if (!Healed(s)) {
+    outcome.healed = false;
+    log << "  no menu button or no tool window once the faults are cleared\n";
   }
   s.Wait(2000);
   const std::string shown = Capture(s);
@@ -471,6 +488,18 @@ TEST(FaultSweep, EveryFailingMemberHealsQuietlyAndReachesNothing) {
       << "the session without faults:\n"
       << clean.report;
   ASSERT_GT(members.size(), 50u) << "the session reaches the object model widely";
+  // The tree view's collection and nodes are swept too: every member of theirs the add-in calls.
+  const std::set<std::pair<std::string, std::string>> reached(members.begin(), members.end());
+  std::string unswept;
+  for (const char* member : {"Add", "Item", "Remove", "Clear"}) {
+    if (!reached.contains({"Nodes", member})) unswept += std::string(" Nodes.") + member;
+  }
+  for (const char* member :
+       {"Key", "Text", "Tag", "Index", "Parent", "Child", "Next", "Children", "Sorted", "Expanded",
+        "ExpandedImage", "Bold", "Selected", "EnsureVisible"}) {
+    if (!reached.contains({"Node", member})) unswept += std::string(" Node.") + member;
+  }
+  EXPECT_EQ(unswept, "") << "members the session does not reach";
 
   int runs = 0, passing = 0, reportOnly = 0, mostBoxes = 0, mostInAnAction = 0;
   std::ostringstream failures;
@@ -478,20 +507,23 @@ TEST(FaultSweep, EveryFailingMemberHealsQuietlyAndReachesNothing) {
     for (int variant = 0; variant < 2; ++variant) {
       const int32_t number = NumberFor(member, variant);
       if (number == 0) continue;
-      for (const Arm arm : {Arm::kBeforeStart, Arm::kAfterBuild}) {
+      for (const Arm arm : {Arm::kBeforeStart, Arm::kAfterBuild, Arm::kOnce}) {
         const Outcome o = RunSwept(member, number, arm);
         ++runs;
         mostBoxes = std::max(mostBoxes, o.boxes);
         mostInAnAction = std::max(mostInAnAction, o.mostBoxesInAnAction);
-        const bool ok =
-            o.converged && !o.reachedEditor && o.mostBoxesInAnAction <= 1 && !o.repeatedBox;
+        const bool ok = o.converged && o.healed && !o.reachedEditor && o.mostBoxesInAnAction <= 1 &&
+                        !o.repeatedBox;
         if (ok) {
           ++passing;
           if (o.boxes > 0) ++reportOnly;
         } else {
           failures << "SWEEP " << member.first << "." << member.second << " " << number
-                   << (arm == Arm::kBeforeStart ? " before the start" : " after the first build")
+                   << (arm == Arm::kBeforeStart ? " before the start"
+                       : arm == Arm::kOnce      ? " once"
+                                                : " after the first build")
                    << ":" << (o.converged ? "" : " does not converge")
+                   << (o.healed ? "" : " does not heal")
                    << (o.reachedEditor ? " reaches the editor" : "")
                    << (o.mostBoxesInAnAction > 1 ? " several boxes in an action" : "")
                    << (o.repeatedBox ? " a box repeats" : "") << "\n"

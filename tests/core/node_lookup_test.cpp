@@ -35,7 +35,7 @@ class NodeLookupTest : public ::testing::Test {
   Ref<sim::SimProject> last;
   ExplorerState state;
   const std::string key =
-      NodeIdentity::Procedure("Last(C:\\Work..2026\\Last.xlsm)", "M", "A", 0).Key();
+      NodeIdentity::Procedure(ProjectKey("Last", "C:\\Work..2026\\Last.xlsm"), "M", "A", 0).Key();
 };
 
 TEST_F(NodeLookupTest, TheProjectFoundBeforeIsAskedAlone) {

@@ -230,6 +230,23 @@ TEST_F(ShellTest, WhatACommandDidIsSaidInALine) {
   EXPECT_THAT(out.str(), HasSubstr("mGlobal.ImportFile(70) -> 53: File not found\n"));
 }
 
+// Control and escape bytes of the input come back visible in the messages, the help's answer
+// and the history: none reaches the terminal as one of its commands.
+TEST_F(ShellTest, ControlBytesOfTheInputAreEchoedVisibly) {
+  const std::string input = Lines({"frob\x1b[31mred\a", "click \"a\x1b]0;title\x07\rb\"",
+                                   "help \x1b[2J\xc2\x9b\xff\x7f", "history"});
+  EXPECT_EQ(Run({"shell", Example("excel-budget")}, input), tools::kExitFailed);
+  EXPECT_EQ(err.str(),
+            "trevlin shell: line 1: unknown command \"frob\\x1B[31mred\\x07\"\n"
+            "trevlin shell: line 2: click: no node a\\x1B]0;title\\x07\\x0Db in the tree\n");
+  EXPECT_THAT(out.str(), HasSubstr("no command starts with \\x1B[2J\\u009B\\xFF\\x7F\n"));
+  EXPECT_THAT(out.str(), HasSubstr("  1  frob\\x1B[31mred\\x07\n"));
+  for (const char control : {'\x1b', '\a', '\r', '\x7f'}) {
+    EXPECT_EQ(out.str().find(control), std::string::npos) << static_cast<int>(control);
+    EXPECT_EQ(err.str().find(control), std::string::npos) << static_cast<int>(control);
+  }
+}
+
 // At the end of the input a box that waits for an answer stays unanswered, and says so.
 TEST_F(ShellTest, TheEndOfTheInputAtABoxLeavesItUnanswered) {
   const int status = Run({"shell", Example("excel-budget")},

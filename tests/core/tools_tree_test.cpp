@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "sim/editor/editor.h"
 #include "tests/core/tools_fixture.h"
+#include "tools/outline.h"
+#include "tools/register_trevlin.h"
+#include "tools/tool_window_tree.h"
 
 namespace trevlin::testing {
 namespace {
@@ -395,6 +399,68 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
                            TreeSummary("1 project", "11 components", "1 file"));
   EXPECT_EQ(Run({"tree", "-v", broken}), tools::kExitFailed);
   EXPECT_THAT(err.str(), HasSubstr("(not a text file) (error 321)\n"));
+}
+
+// A temporary project (its file ends in .tmp, letter case ignored) is left out as a locked one
+// is, and a note says so; a file that only holds .tmp further on is no temporary one.
+TEST_F(TreeCommandTest, ATemporaryProjectIsLeftOutWithANote) {
+  Write("scratch/project.ini", "name = Scratch\r\nfile = C:\\Temp\\~AB12.TMP\r\n");
+  Write("scratch/M.bas", "Attribute VB_Name = \"M\"\r\nSub A()\r\nEnd Sub\r\n");
+  Write("kept/project.ini", "name = Kept\r\nfile = C:\\Work\\a.tmp.xlsm\r\n");
+  Write("kept/M.bas", "Attribute VB_Name = \"M\"\r\nSub A()\r\nEnd Sub\r\n");
+  ASSERT_EQ(Run({"tree", (dir() / "scratch").string(), (dir() / "kept").string()}), tools::kExitOk)
+      << err.str();
+  EXPECT_EQ(err.str(), "trevlin tree: note: " + (dir() / "scratch").string() +
+                           ": the project Scratch has the file C:\\Temp\\~AB12.TMP, a temporary "
+                           "project's; the explorer shows no temporary project\n" +
+                           TreeSummary("2 projects", "2 components", "0 files"));
+  EXPECT_THAT(out.str(), Not(HasSubstr("Scratch")));
+  EXPECT_THAT(out.str(), StartsWith(" - Kept (a.tmp.xlsm)\n"));
+}
+
+// A project named with the key separator once lost its procedures: its component's expansion
+// found no project for the key, took the node away and the walk read it freed.
+TEST_F(TreeCommandTest, AProjectNamedWithTheKeySeparatorListsItsProcedures) {
+  Write("dots/project.ini", "name = a..b\r\nfile = C:\\Work\\a..b.xlsm\r\n");
+  Write("dots/Module1.bas", "Attribute VB_Name = \"Module1\"\r\nSub Foo()\r\nEnd Sub\r\n");
+  ASSERT_EQ(Run({"tree", (dir() / "dots").string()}), tools::kExitOk) << err.str();
+  EXPECT_EQ(out.str(),
+            " - a..b (a..b.xlsm)\n"
+            "   - Modules\n"
+            "     - Module1\n"
+            "         Foo\n");
+}
+
+// Recording writer: one line an entry, indented by its level.
+class EntryLines : public tools::OutlineWriter {
+ public:
+  void Open(const tools::OutlineEntry& entry) override {
+    lines.push_back(std::string(2 * static_cast<int>(entry.level), ' ') + std::string(entry.text));
+  }
+  void Close(tools::OutlineLevel) override {}
+  void Finish() override {}
+  std::vector<std::string> lines;
+};
+
+// A component whose listing fails is taken out of the tree by the add-in inside its expansion:
+// the walk leaves it out and goes on, holding no node that is gone.
+TEST_F(TreeCommandTest, AComponentTakenAwayByItsExpansionIsLeftOutOfTheOutline) {
+  sim::Editor editor;
+  tools::RegisterTrevlin(editor);
+  const Ref<sim::SimProject> project = editor.NewProject("P", "C:\\P.xlsm");
+  editor.AddComponent(project, host::vbext_ct_StdModule, "A", "Sub One()\nEnd Sub\n");
+  editor.AddComponent(project, host::vbext_ct_StdModule, "B", "Sub Two()\nEnd Sub\n");
+  editor.Start();
+  editor.clock().Advance(500);  // the watcher's first tick builds the tree
+  sim::SimTreeView* tree = tools::ToolWindowTree(editor);
+  ASSERT_NE(tree, nullptr);
+  // A's first procedure node is not added: its listing is not whole, so its node goes.
+  editor.faults().Arm("Nodes", "Add", 7, 1);
+  EntryLines writer;
+  tools::WriteOutline(*tree, {{project, "P"}}, {}, writer);
+  EXPECT_EQ(editor.faults().Fired("Nodes", "Add"), 1);
+  EXPECT_EQ(writer.lines,
+            (std::vector<std::string>{"  P (P.xlsm)", "    Modules", "      B", "        Two"}));
 }
 
 // The host's folder is named from the active project's host, which --host gives every project;

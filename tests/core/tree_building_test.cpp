@@ -1,8 +1,12 @@
 // The full build of the tree, the projects it shows and skips, and single projects.
+#include <map>
+#include <set>
+
 #include "addin/frm_timer.h"
 #include "sim/controls/sim_node.h"
 #include "sim/system/sim_screen.h"
 #include "tests/core/addin_fixture.h"
+#include "tree/node_identity.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::testing {
@@ -205,6 +209,11 @@ TEST_F(TreeBuildingTest, ProjectKeysAndTexts) {
       {"Plain", "Book1.xls", 0, "Plain(Book1.xls)", "Plain (Book1.xls)"},
       {"Planung", "C:\\Users\\Jörg\\Übersicht München.xlsm", 0,
        "Planung(C:\\Users\\Jörg\\Übersicht München.xlsm)", "Planung (Übersicht München.xlsm)"},
+      // What the names hold is escaped where it could be taken for a separator.
+      {"a..b", "", 0, "a%2E.b()", "a..b"},
+      {"a(b)", "c", 0, "a%28b)(c)", "a(b) (c)"},
+      {"a", "b)(c", 0, "a(b)(c)", "a (b)(c)"},
+      {"100%", "C:\\x..y\\B.xls", 0, "100%25(C:\\x%2E.y\\B.xls)", "100% (B.xls)"},
   };
   for (const Case& c : cases) {
     Ref<sim::SimProject> project = editor.NewProject(c.name, c.file);
@@ -213,6 +222,58 @@ TEST_F(TreeBuildingTest, ProjectKeysAndTexts) {
     EXPECT_EQ(tree::ProjectTextGet(project), c.text);
     editor.CloseProject(project);
   }
+}
+
+// Names holding the separator, or what an escape makes of one, once read a freed node: the
+// component's key named another project, so its expansion took the node away. A project's key
+// may not be another node's either (the last two projects: "P()..M..X (Property Get)").
+TEST_F(TreeBuildingTest, NamesHoldingTheKeySeparatorGetKeysOfTheirOwnAndListTheirProcedures) {
+  struct Case {
+    std::string project, file, component;
+  };
+  // The editor takes only identifiers for components; a project's name and file hold anything.
+  const Case cases[] = {
+      {"a..b", "", "M"},   {"a..b", "", "N"},
+      {"a", "", "b"},      {"a.", "..b", "M"},
+      {"a()..M", "", "M"}, {"a", ")..M..(", "M"},
+      {"e%2E.f", "", "M"}, {"e..f", "", "M"},
+      {"P", "", "M"},      {"P()..M..X ", "Property Get", "M"},
+  };
+  std::map<std::pair<std::string, std::string>, Ref<sim::SimProject>> projects;
+  for (const Case& c : cases) {
+    Ref<sim::SimProject>& project = projects[{c.project, c.file}];
+    if (!project) project = editor.NewProject(c.project, c.file);
+    editor.AddComponent(project, host::vbext_ct_StdModule, c.component,
+                        "Dim x\nSub One()\nEnd Sub\nSub Two()\nEnd Sub\n"
+                        "Property Get X()\nEnd Property\n");
+  }
+  Start();
+  WatcherTick();
+  ExpandFolders();
+  std::set<std::string> keys;  // folded: the tree's keys ignore case
+  for (const auto& root : Tree().roots()) {
+    for (const auto& folder : root->children()) {
+      for (const auto& component : folder->children()) {
+        SCOPED_TRACE(component->key());
+        Tree().UserExpand(component->key());
+        const sim::SimNode* expanded = Tree().Find(component->key());
+        ASSERT_NE(expanded, nullptr) << "the expansion took the component away";
+        EXPECT_EQ(tree::NodeIdentity::OfKey(expanded->key()).component, expanded->text());
+        std::vector<std::string> procedures;
+        for (const auto& procedure : expanded->children()) {
+          procedures.push_back(procedure->text());
+          EXPECT_EQ(tree::NodeIdentity::OfKey(procedure->key()).ProcedureText(), procedure->text());
+          EXPECT_TRUE(keys.insert(FoldCase(procedure->key())).second) << procedure->key();
+        }
+        EXPECT_EQ(procedures,
+                  (std::vector<std::string>{"(Declaration)", "One", "Two", "X (Property Get)"}));
+        EXPECT_TRUE(keys.insert(FoldCase(expanded->key())).second) << expanded->key();
+      }
+      EXPECT_TRUE(keys.insert(FoldCase(folder->key())).second) << folder->key();
+    }
+    EXPECT_TRUE(keys.insert(FoldCase(root->key())).second) << root->key();
+  }
+  EXPECT_EQ(keys.size(), 9 + 9 + 10 * 5) << "9 projects, their 9 folders, 10 components";
 }
 
 TEST_F(TreeBuildingTest, TwoNeverSavedProjectsOfOneNameShowOnceAndKeepTheTreeRebuilding) {

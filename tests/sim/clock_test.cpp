@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,23 @@ TEST_F(ClockTest, AMillisecondTimerOverAFortnightStillFinishes) {
   clock.Advance(1'000'000'000);
   EXPECT_EQ(ticks, VirtualClock::kDefaultTickLimit + 1);
   EXPECT_EQ(clock.Now(), 1'000'000'000);
+}
+
+// A span to the end of time ends there: the timers are due at the end of time, not before the
+// start, and a later span changes nothing.
+TEST_F(ClockTest, ASpanToTheEndOfTimeStaysThere) {
+  constexpr int64_t kEnd = std::numeric_limits<int64_t>::max();
+  clock.SetTickLimit(10);
+  const auto a = Timer("a", 500);
+  clock.Advance(kEnd);
+  EXPECT_EQ(clock.Now(), kEnd);
+  EXPECT_EQ(a->dueAt(), kEnd);
+  const size_t ticks = log.size();
+  clock.Advance(kEnd);
+  EXPECT_EQ(clock.Now(), kEnd);
+  a->SetInterval(100);
+  EXPECT_EQ(a->dueAt(), kEnd);
+  EXPECT_GT(log.size(), ticks) << "a timer due at the end of time fires there";
 }
 
 TEST_F(ClockTest, AHandlersErrorStopsTheSpanAtItsTickWithTheTimerReArmed) {

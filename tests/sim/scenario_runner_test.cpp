@@ -138,6 +138,11 @@ TEST(ScenarioRunner, UnknownCommandsBadArgumentsAndEditorErrorsFailWithTheirLine
        "insert: error 9 (VBE): The lines are outside the module"},
       {"new-project Book\nadd Book resfile R\nexpect code Book R <<END\nEND\n", 3,
        "expect code: Book.R has no code"},
+      // Counts at the end of their range: the last line is past every int32_t, no overflow.
+      {"new-project Book\nadd Book module M\ndelete Book M 1 2147483647\n", 3,
+       "delete: lines 1 to 2147483647 are not all in the module, which has 0"},
+      {"new-project Book\nadd Book module M\ndelete Book M 2147483647 2147483647\n", 3,
+       "delete: lines 2147483647 to 4294967293 are not all in the module, which has 0"},
   };
   for (const Case& c : cases) {
     const ScenarioResult result = RunInline(c.script);
@@ -146,6 +151,12 @@ TEST(ScenarioRunner, UnknownCommandsBadArgumentsAndEditorErrorsFailWithTheirLine
     EXPECT_EQ(result.failure->message, c.message) << c.script;
     EXPECT_EQ(result.failure->diff, "") << c.script;
   }
+}
+
+// Time run to its end stays there, with the timers due at the end.
+TEST(ScenarioRunner, AWaitToTheEndOfTimePasses) {
+  const ScenarioResult result = RunInline("wait 9223372036854775807\nwait 500\nwait 1\n");
+  EXPECT_FALSE(result.failure.has_value()) << Report(result);
 }
 
 TEST(ScenarioRunner, ABoxWithoutAnAnswerFailsTheCommandThatShowedIt) {
