@@ -11,12 +11,29 @@
 namespace trevlin::tree {
 
 Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& key) {
+  // Where the project was found last: nodes are looked up project after project, so the next
+  // lookup is most often for the same one, found with three host calls instead of two for each
+  // project before it (with hundreds of projects, the most of a whole build's calls).
+  thread_local int32_t lastIndex = 0;
   Ref<host::VBProject> found;
   base::SilentLeave([&] {
     const std::string projectKey = SplitKey(key).front();
-    for (const Ref<host::VBProject>& project : vbe->VBProjects()->Items()) {
+    Ref<host::VBProjects> projects = vbe->VBProjects();
+    if (lastIndex > 0) {
+      Ref<host::VBProject> project;
+      // A project since removed or moved fails the check, and the projects are looked through.
+      if (base::Try([&] { project = projects->Item(lastIndex); }) && project &&
+          EqualsIgnoreCase(ProjectKeyGet(project), projectKey)) {
+        found = project;
+        return;
+      }
+    }
+    int32_t index = 0;
+    for (const Ref<host::VBProject>& project : projects->Items()) {
+      ++index;
       if (EqualsIgnoreCase(ProjectKeyGet(project), projectKey)) {
         found = project;
+        lastIndex = index;
         return;
       }
     }

@@ -62,8 +62,20 @@ TreeNode& TreeModel::Add(std::optional<TreeNode*> relative, int32_t relationship
     anchor = *relative;
     if (!anchor || anchor->tree_ != this) Raise(err::kElementNotFound, kNodesSource);
   }
-  if (!key.empty() && keys_.contains(key)) Raise(err::kKeyNotUnique, kNodesSource);
-  CheckImage(image);
+  // The key's place is taken at once, so that it is hashed and looked up once; a failure before
+  // the node is made gives it back.
+  TreeNode** keyed = nullptr;
+  if (!key.empty()) {
+    const auto [slot, inserted] = keys_.try_emplace(std::string(key), nullptr);
+    if (!inserted) Raise(err::kKeyNotUnique, kNodesSource);
+    keyed = &slot->second;
+  }
+  try {
+    CheckImage(image);
+  } catch (...) {
+    if (keyed != nullptr) keys_.erase(keys_.find(key));
+    throw;
+  }
 
   TreeNode* parent = &root_;
   std::size_t position = root_.children_.size();
@@ -84,7 +96,13 @@ TreeNode& TreeModel::Add(std::optional<TreeNode*> relative, int32_t relationship
         break;
     }
   }
-  std::shared_ptr<TreeNode> node = hooks_.NewNode();
+  std::shared_ptr<TreeNode> node;
+  try {
+    node = hooks_.NewNode();
+  } catch (...) {
+    if (keyed != nullptr) keys_.erase(keys_.find(key));
+    throw;
+  }
   node->key_ = key;
   node->text_ = text;
   node->image_ = image;
@@ -94,7 +112,7 @@ TreeNode& TreeModel::Add(std::optional<TreeNode*> relative, int32_t relationship
     position = static_cast<std::size_t>(
         std::upper_bound(siblings.begin(), siblings.end(), node, TextBefore) - siblings.begin());
   }
-  if (!key.empty()) keys_.emplace(std::string(key), node.get());
+  if (keyed != nullptr) *keyed = node.get();
   order_.Append(*node);
   TreeNode& added = *node;
   Insert(*parent, position, std::move(node));
