@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "runtime/error.h"
 #include "sim/documents/office_document.h"
