@@ -136,7 +136,8 @@ std::string_view ZipPackage::Data(const Part& part, size_t limit) const {
   }
   if (part.size > limit) {
     FailFormat("the part " + part.name + " declares " + std::to_string(part.size) +
-               " bytes, more than the " + std::to_string(limit >> 20) + " MiB a part may hold");
+               " bytes, more than the " + std::to_string(limit >> 20) +
+               " MiB that a part of this package may inflate to");
   }
   // Deflate makes at most 1032 bytes of one: a size beyond that is a lie, found before any
   // allocation.
