@@ -124,13 +124,9 @@ VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage, size_t sou
                      ", past the end of its stream (" + std::to_string(stream.size()) + " bytes)");
         }
         // Past what is left to the document, the module is refused as it decompresses.
-        const size_t left = source_limit - source_total;
-        text = DecompressContainer(std::string_view(stream).substr(module.text_offset),
-                                   left < kMaxDecompressedSize
-                                       ? "its source (the modules of a document of this size "
-                                         "hold less in all)"
-                                       : "its source",
-                                   std::min(kMaxDecompressedSize, left));
+        text =
+            DecompressContainer(std::string_view(stream).substr(module.text_offset), "its source",
+                                std::min(kMaxDecompressedSize, source_limit - source_total));
       }
       const DecodedText source = DecodeCodePage(text, dir.code_page);
       std::string().swap(text);
