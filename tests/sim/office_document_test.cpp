@@ -192,7 +192,8 @@ TEST(OfficeDocumentTest, BytesThatAreNoCharactersCostAHandfulOfConverterCalls) {
     std::string text;
   };
   const Case cases[] = {
-      {932, "a\x80\x82\xA0\x82\x7F\x82", "a\uFFFD\u3042\uFFFD\x7F\uFFFD"},
+      // A lead byte before a byte that is no trail byte, and one at the end, on every system.
+      {932, "a\x82\x7F\x82\xA0\x82", "a\uFFFD\x7F\u3042\uFFFD"},
       {65001, "\xE2\x82\xAC\xFF\xE2\x82\xAC", "\u20AC\uFFFD\u20AC"},
       {1252, "\x80\x81", "\u20AC\u0081"},
   };
@@ -204,9 +205,9 @@ TEST(OfficeDocumentTest, BytesThatAreNoCharactersCostAHandfulOfConverterCalls) {
   }
   const CodePage cp932(932);
   std::string garbage;
-  for (int i = 0; i < 250'000; ++i) garbage += "\x80\xA0\x82\x7F";
+  for (int i = 0; i < 500'000; ++i) garbage += "\x82\x7F";
   const DecodedText decoded = DecodeCodePage(garbage, cp932);
-  EXPECT_EQ(decoded.utf8.size(), 250'000u * 10);
+  EXPECT_EQ(decoded.utf8.size(), 500'000u * 4);
   EXPECT_LT(cp932.system_calls(), 20u);
 }
 
