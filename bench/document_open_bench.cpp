@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "sim/documents/office_document.h"
 #include "sim/editor/components.h"
 #include "sim/editor/editor.h"
 #include "tests/fixtures/document_writer.h"
+#include "vba/documents/office_document.h"
 
 namespace trevlin {
 namespace {
@@ -76,9 +76,9 @@ void BM_ReadOfficeDocument(benchmark::State& state) {
   const BenchDocument& document = Document();
   size_t lines = 0;
   for (auto _ : state) {
-    const sim::OfficeDocument read = sim::ReadOfficeDocument(document.path());
+    const vba::OfficeDocument read = vba::ReadOfficeDocument(document.path());
     lines = 0;
-    for (const sim::ComponentFile& c : read.project.components) lines += c.code.size();
+    for (const vba::ComponentFile& c : read.project.components) lines += c.code.size();
     benchmark::DoNotOptimize(lines);
   }
   state.counters["modules"] = kModules;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/code/procedure_index.h"
+#include "vba/code/procedure_index.h"
 
-namespace trevlin::sim {
+namespace trevlin::vba {
 namespace {
 
 // A module of about `count` lines in the shape of real code: declarations, then procedures of
@@ -96,4 +96,4 @@ BENCHMARK(BM_ProcStartLineByName)
     ->Complexity(benchmark::o1);
 
 }  // namespace
-}  // namespace trevlin::sim
+}  // namespace trevlin::vba

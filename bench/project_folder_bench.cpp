@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "sim/files/project_folder.h"
+#include "vba/files/project_folder.h"
 
-namespace trevlin::sim {
+namespace trevlin::vba {
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,4 +128,4 @@ BENCHMARK(BM_ReadProjectFolder)
     ->Complexity(benchmark::oN);
 
 }  // namespace
-}  // namespace trevlin::sim
+}  // namespace trevlin::vba

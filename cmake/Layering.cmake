@@ -3,7 +3,11 @@
 # forbidden include as file:line and fails.
 # The core's folders, bottom first: each may include only the folders before it.
 set(TREVLIN_CORE base tree sync commands addin)
-set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario sim win tools)
+# vba's folders, bottom first, the same way: the lexer and procedure index, component files and
+# project folders, Office documents (which hold component files), and the entry that opens any
+# of them.
+set(TREVLIN_VBA vba/code vba/files vba/documents vba/source)
+set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario vba sim win tools)
 set(TREVLIN_SOURCE_EXTENSIONS h hh hpp cpp cc cxx inl ipp)
 
 # The glob patterns of every source and header in the layer folders under source_dir.
@@ -52,12 +56,28 @@ foreach(folder IN LISTS TREVLIN_CORE)
   list(PREPEND below ${folder})
   set(allowed_${folder} ${below})
 endforeach()
+set(below host runtime)
+foreach(folder IN LISTS TREVLIN_VBA)
+  list(PREPEND below ${folder})
+  set(allowed_${folder} ${below})
+endforeach()
 set(allowed_treeview treeview host runtime)
 set(allowed_scenario scenario host runtime)
-set(allowed_sim sim treeview scenario host runtime)
+set(allowed_sim sim treeview scenario ${TREVLIN_VBA} host runtime)
 set(allowed_win win treeview ${TREVLIN_CORE} host runtime)
-set(allowed_tools tools sim scenario treeview ${TREVLIN_CORE} host runtime)
+set(allowed_tools tools sim scenario treeview ${TREVLIN_VBA} ${TREVLIN_CORE} host runtime)
 set(project_folders ${TREVLIN_LAYERS} tests bench examples)
+
+# The layer a path from the source folder is in: its first folder, and below vba/ its second.
+function(trevlin_layer_of out path)
+  string(REGEX MATCH "^vba/[^/]+/" sub "${path}")
+  if(sub)
+    string(REGEX REPLACE "/$" "" layer "${sub}")
+  else()
+    string(REGEX MATCH "^[^/]+" layer "${path}")
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
 # A preprocessor condition that asks whether the build is for Windows: never in the core.
@@ -69,7 +89,7 @@ list(SORT files)
 
 set(violations 0)
 foreach(file IN LISTS files)
-  string(REGEX MATCH "^[^/]+" layer "${file}")
+  trevlin_layer_of(layer "${file}")
   get_filename_component(file_dir "${TREVLIN_SOURCE_DIR}/${file}" DIRECTORY)
 
   # One list element per line: the characters that CMake lists treat specially are replaced (none
@@ -104,10 +124,11 @@ foreach(file IN LISTS files)
       cmake_path(RELATIVE_PATH absolute BASE_DIRECTORY "${TREVLIN_SOURCE_DIR}"
                  OUTPUT_VARIABLE target)
     endif()
-    string(REGEX MATCH "^[^/]+" target_folder "${target}")
-    if(NOT target MATCHES "/" OR NOT target_folder IN_LIST project_folders)
+    string(REGEX MATCH "^[^/]+" top_folder "${target}")
+    if(NOT target MATCHES "/" OR NOT top_folder IN_LIST project_folders)
       continue()
     endif()
+    trevlin_layer_of(target_folder "${target}")
     if(NOT target_folder IN_LIST allowed_${layer})
       list(JOIN allowed_${layer} ", " allowed_text)
       message(NOTICE "${file}:${number}: forbidden include \"${included}\"")

@@ -11,12 +11,14 @@
 #include "commands/string_table.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_actions.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 
 namespace trevlin::commands {
 
 using base::ReportingScope;
+using Remove = tree::NodeActions::Remove;
 namespace control_id = host::control_id;
 
 namespace {
@@ -117,56 +119,65 @@ void ContextMenu::PopUpMenuConnect() {
           });
     });
   };
-  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click, "docTrevlin.mnuhViewObject_Click");
-  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click, "docTrevlin.mnuhViewCode_Click");
-  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click, "docTrevlin.mnuhProperties_Click");
-  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click, "docTrevlin.mnuhRemove_Click");
-  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click, "docTrevlin.mnuhImport_Click");
-  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click, "docTrevlin.mnuhExport_Click");
-  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click, "docTrevlin.mnuhPrint_Click");
-  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click, "docTrevlin.mnuhHide_Click");
-  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click, "docTrevlin.mnuhAddModule_Click");
+  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click,
+          "docTrevlin.mnuhViewObject_Click");
+  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click,
+          "docTrevlin.mnuhViewCode_Click");
+  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click,
+          "docTrevlin.mnuhProperties_Click");
+  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click,
+          "docTrevlin.mnuhRemove_Click");
+  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click,
+          "docTrevlin.mnuhImport_Click");
+  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click,
+          "docTrevlin.mnuhExport_Click");
+  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click,
+          "docTrevlin.mnuhPrint_Click");
+  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click,
+          "docTrevlin.mnuhHide_Click");
+  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click,
+          "docTrevlin.mnuhAddModule_Click");
   connect(items_.mnuhAddClassModule, items_.mnuAddClassModule,
           &ExplorerCommands::mnuhAddClassModule_Click, "docTrevlin.mnuhAddClassModule_Click");
-  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click, "docTrevlin.mnuhAddUserForm_Click");
+  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click,
+          "docTrevlin.mnuhAddUserForm_Click");
 }
 
 // Reporting; goes on with the next statement.
 void ContextMenu::PopUpMenuCustomize(const Ref<host::Node>& rNode) {
   ReportingScope proc(g_, "docTrevlin.PopUpMenuCustomize", ReportingScope::After::kGoOn);
-  proc.At(10, [&] {
-    items_.mnuViewObject->SetEnabled(state_.tbView->Buttons("View Object")->Enabled());
-  });
-  proc.At(20,
-          [&] { items_.mnuViewCode->SetEnabled(state_.tbView->Buttons("View Code")->Enabled()); });
   // A tag that cannot be read counts as the first case holding.
   std::string tag(tree::kTagProject);
   proc.At(30, [&] { tag = rNode->Tag(); });
+  // The code items as the toolbar's buttons, from the same table.
+  const tree::NodeActions& actions = tree::ActionsOf(tree::KindOfTag(tag));
+  proc.At(10, [&] { items_.mnuViewObject->SetEnabled(tree::AllowsViewObject(actions, rNode)); });
+  proc.At(20, [&] { items_.mnuViewCode->SetEnabled(actions.code); });
 
   if (tag == tree::kTagProject || tag == tree::kTagFolder) {
     Ref<host::VBProject> project;
-    proc.At(40, [&] { project = tree::VBProjectGet(g_.gVBE, rNode->Key()); });
+    proc.At(40, [&] { project = tree::VBProjectGet(g_.gVBE, rNode->Key(), &state_); });
     proc.At(50, [&] { items_.mnuProperties->SetCaption(project->Name() + " Prop&erties..."); });
-    proc.At(60, [&] { items_.mnuExport->SetEnabled(false); });
+    proc.At(60, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
     proc.At(70, [&] { items_.mnuRemove->SetCaption("&Remove"); });
-    proc.At(80, [&] { items_.mnuRemove->SetEnabled(false); });
+    proc.At(80, [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   } else if (tag == tree::kTagComponent) {
     Ref<host::VBComponent> component;
-    proc.At(90, [&] { items_.mnuExport->SetEnabled(true); });
-    proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
+    proc.At(90, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    proc.At(92, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
     proc.At(94, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
-    proc.At(100, [&] { items_.mnuRemove->SetCaption("&Remove " + component->Name() + "..."); });
+    proc.At(100, [&] { items_.mnuRemove->SetCaption(ComponentRemoveCaption(component->Name())); });
     // A type that cannot be read counts as a host document: Remove ends up disabled.
     bool document = true;
     proc.At(130, [&] { document = component->Type() == host::vbext_ct_Document; });
     proc.At(130, [&] { items_.mnuRemove->SetEnabled(!document); });
   } else if (tag == tree::kTagProcedure) {
     Ref<host::VBComponent> component;
-    proc.At(140, [&] { items_.mnuExport->SetEnabled(true); });
-    proc.At(140, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key()); });
+    proc.At(140, [&] { items_.mnuExport->SetEnabled(actions.exportItem); });
+    proc.At(140, [&] { component = tree::VBComponentGet(g_.gVBE, rNode->Key(), &state_); });
     proc.At(140, [&] { items_.mnuProperties->SetCaption(component->Name() + " Prop&erties"); });
     proc.At(140, [&] { items_.mnuRemove->SetCaption("&Remove " + rNode->Text()); });
-    proc.At(140, [&] { items_.mnuRemove->SetEnabled(true); });
+    proc.At(140, [&] { items_.mnuRemove->SetEnabled(actions.remove != Remove::kNone); });
   }
   proc.At(170, [&] { items_.mnuAddUserForm->SetVisible(!Like(g_.gstrHostName, "Access")); });
 }

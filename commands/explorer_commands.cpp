@@ -1,42 +1,30 @@
 // The explorer commands: each moves the editor to the selected node, then runs the editor's own
-// command, found by bar and captions or by control Id.
+// command, found by control Id (by bar and captions where the editor has no control of the Id).
 #include "commands/explorer_commands.h"
 
 #include <initializer_list>
 #include <string>
 
+#include "base/editor_controls.h"
 #include "base/error_handling.h"
 #include "commands/import_export.h"
 #include "commands/proc_code_remove.h"
 #include "host/control_ids.h"
 #include "runtime/text.h"
+#include "tree/node_actions.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::commands {
 
+using base::ExecuteCommand;
 using base::SilentLeave;
 using base::Try;
-using tree::kTagComponent;
-using tree::kTagFolder;
-using tree::kTagProcedure;
-using tree::kTagProject;
 namespace control_id = host::control_id;
 
 namespace {
-
-// The editor's command at a bar and a path of captions.
-void ExecutePath(const Ref<host::VBE>& vbe, std::string_view bar,
-                 std::initializer_list<std::string_view> captions) {
-  Ref<host::CommandBarControls> controls = vbe->CommandBars()->Item(bar)->Controls();
-  Ref<host::CommandBarControl> control;
-  for (std::string_view caption : captions) {
-    if (control) controls = control->Controls();
-    control = controls->Item(caption);
-  }
-  control->Execute();
-}
 
 void ExecuteId(const Ref<host::VBE>& vbe, int32_t id) {
   vbe->CommandBars()->FindControl(id)->Execute();
@@ -56,7 +44,7 @@ void ExplorerCommands::mnuhViewCode_Click() {
 // Silent continue.
 void ExplorerCommands::mnuhViewObject_Click() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {"View", "Object"}); });
+  Try([&] { ExecuteCommand(g_, control_id::kViewObject, "Menu Bar", {"View", "Object"}); });
 }
 
 // Silent continue.
@@ -67,15 +55,15 @@ void ExplorerCommands::mnuhProperties_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagProject || tag == kTagFolder) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).projectProperties) {
     Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
-    Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
+    Try([&] { ExecuteCommand(g_, control_id::kPropertiesWindow, "View", {"Properties Window"}); });
   }
 }
 
-// Silent continue. A component goes through the editor's own Remove, found by the caption the
-// menu item was given for it; a procedure's code is the add-in's own command.
+// Silent continue. A component goes through the editor's own Remove, found by its caption made
+// from the component's name in the node's key; a procedure's code is the add-in's own command.
 void ExplorerCommands::mnuhRemove_Click() {
   Ref<host::Node> node;
   Try([&] { node = state_.tvProject->SelectedItem(); });
@@ -83,10 +71,30 @@ void ExplorerCommands::mnuhRemove_Click() {
   std::string tag;
   Try([&] { tag = node->Tag(); });
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (tag == kTagComponent) {
-    Try([&] { ExecutePath(g_.gVBE, "Project Window", {items_.mnuRemove->Caption()}); });
-  } else if (tag == kTagProcedure) {
-    Try([&] { ProcCodeRemove(g_, procedures_, node); });
+  switch (tree::ActionsOf(tree::KindOfTag(tag)).remove) {
+    case tree::NodeActions::Remove::kEditorRemove:
+      // The caption names the component: the editor's Remove under the English bar with that
+      // caption, else (a localized editor) its Remove by Id when the component it has selected is
+      // the one the caption names. A stale caption finds nothing to run either way.
+      Try([&] {
+        const std::string component = tree::NodeIdentity::OfKey(node->Key()).component;
+        const std::string caption = ComponentRemoveCaption(component);
+        Ref<host::CommandBarControl> remove =
+            base::ControlOfPath(g_.gVBE, "Project Window", {caption});
+        if (!remove) {
+          const Ref<host::VBComponent> selected = g_.gVBE->SelectedVBComponent();
+          if (selected && ComponentRemoveCaption(selected->Name()) == caption) {
+            remove = g_.gVBE->CommandBars()->FindControl(control_id::kRemove);
+          }
+        }
+        if (remove) remove->Execute();
+      });
+      break;
+    case tree::NodeActions::Remove::kCodeRemove:
+      Try([&] { ProcCodeRemove(g_, procedures_, node); });
+      break;
+    case tree::NodeActions::Remove::kNone:
+      break;
   }
 }
 
@@ -98,12 +106,16 @@ void ExplorerCommands::mnuhPrint_Click() {
   Try([&] { tag = node->Tag(); });
   state_.mfPrint = true;
   Try([&] { navigation_.tvProject_DblClick(); });
-  if (Like(tag, kTagComponent) || Like(tag, kTagProcedure)) {
+  if (tree::ActionsOf(tree::KindOfTag(tag)).printFocusesCode) {
     Try([&] {
-      tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+      tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+          ->CodeModule()
+          ->CodePane()
+          ->Window()
+          ->SetFocus();
     });
   }
-  Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
+  Try([&] { ExecuteCommand(g_, control_id::kPrint, "File", {"Print..."}); });
   Try([&] { g_.gToolWindow->SetFocus(); });
 }
 
@@ -121,6 +133,7 @@ void ExplorerCommands::mnuhAddClassModule_Click() {
 void ExplorerCommands::mnuhAddUserForm_Click() {
   VBComponentInsert(control_id::kInsertUserForm);
 }
+// The handlers of the unconnected sinks (ContextMenuItems says why they are kept).
 void ExplorerCommands::mnuhAddForm_Click() {
   VBComponentInsert(control_id::kInsertForm);
 }
@@ -153,7 +166,9 @@ void ExplorerCommands::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button
 // Silent continue: the editor's own dialog adds the procedure where the node's code is shown.
 void ExplorerCommands::AddProcedure() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {kInsertMenu, kInsertProcedure}); });
+  Try([&] {
+    ExecuteCommand(g_, control_id::kInsertProcedure, "Menu Bar", {kInsertMenu, kInsertProcedure});
+  });
 }
 
 // Silent leave: ends quietly at the first failure. The yield lets pending ticks run, so change
@@ -161,7 +176,7 @@ void ExplorerCommands::AddProcedure() {
 void ExplorerCommands::VBComponentInsert(int32_t lID) {
   SilentLeave([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
-    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key());
+    Ref<host::VBProject> project = tree::VBProjectGet(g_.gVBE, node->Key(), &state_);
     if (!project) Raise(err::kObjectNotSet);
     if (!SameObject(g_.gVBE->ActiveVBProject(), project)) g_.gVBE->SetActiveVBProject(project);
     ExecuteId(g_.gVBE, lID);
@@ -174,7 +189,9 @@ void ExplorerCommands::VBComponentInsert(int32_t lID) {
     component->DesignerWindow()->SetFocus();
     Ref<host::VBComponent> owner = component->CodeModule()->Parent();
     Ref<host::Node> componentNode = state_.tvProject->Nodes()->Item(
-        tree::JoinKey(tree::ProjectKeyGet(owner->Collection()->Parent()), owner->Name()));
+        tree::NodeIdentity::Component(tree::ProjectKeyGet(owner->Collection()->Parent()),
+                                      owner->Name())
+            .Key());
     componentNode->SetSelected(true);
     componentNode->EnsureVisible();
   });
@@ -190,8 +207,12 @@ void ExplorerCommands::mnuhImport_Click() {
 void ExplorerCommands::mnuhExport_Click() {
   Ref<host::Node> node = state_.tvProject->SelectedItem();
   navigation_.tvProject_DblClick();
-  if (node->Tag() == kTagComponent) {
-    tree::VBComponentGet(g_.gVBE, node->Key())->CodeModule()->CodePane()->Window()->SetFocus();
+  if (tree::ActionsOf(tree::KindOfTag(node->Tag())).exportFocusesCode) {
+    tree::VBComponentGet(g_.gVBE, node->Key(), &state_)
+        ->CodeModule()
+        ->CodePane()
+        ->Window()
+        ->SetFocus();
   }
   ExportFile(g_);
   g_.gToolWindow->SetFocus();

@@ -33,7 +33,7 @@ class ExplorerCommands {
   void mnuhAddModule_Click();
   void mnuhAddClassModule_Click();
   void mnuhAddUserForm_Click();
-  // Handlers of the editor's other insert commands; no menu item is connected to them.
+  // The handlers of the unconnected sinks (ContextMenuItems says why they are kept).
   void mnuhAddForm_Click();
   void mnuhAddMDIForm_Click();
   void mnuhAddUserControl_Click();

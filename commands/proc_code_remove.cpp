@@ -5,6 +5,7 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 
@@ -37,13 +38,13 @@ void ProcCodeRemove(base::mGlobal& g, tree::ProcedureNodes& procedures,
     start = 1;
     Try([&] { count = module->CountOfDeclarationLines(); });
   } else {
-    const tree::ProcedureName procedure = tree::ParseProcedureText(text);
-    Try([&] { start = module->ProcStartLine(procedure.name, procedure.kind); });
-    Try([&] { count = module->ProcCountLines(procedure.name, procedure.kind); });
+    const tree::NodeIdentity procedure = tree::NodeIdentity::ProcedureOfText({}, {}, text);
+    Try([&] { start = module->ProcStartLine(procedure.procedure, procedure.procedureKind); });
+    Try([&] { count = module->ProcCountLines(procedure.procedure, procedure.procedureKind); });
   }
   if (count > 0 && start > 0) {
     Try([&] { module->DeleteLines(start, count); });
-    Try([&] { procedures.tvProject_Expand(rNode->Parent()); });
+    Try([&] { procedures.ListAfresh(rNode->Parent()); });
   }
 }
 

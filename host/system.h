@@ -61,14 +61,20 @@ class System : public Object {
   // Suspends (false) or resumes (true) a window's repainting.
   virtual void SetRedraw(WindowHandle window, bool redraw) = 0;
   virtual std::string CurrentDirectory() = 0;
+  // The file members take a relative path from CurrentDirectory, and raise 70 when the file
+  // system refuses what they ask.
+  // True for an existing file, not a directory.
   virtual bool FileExists(std::string_view path) = 0;
-  // Deleting a file that is not there raises 53.
+  // 53 for a file that is not there, 76 for a folder that is not there, 75 for a directory.
   virtual void DeleteFile(std::string_view path) = 0;
-  // A new empty directory inside parent, for writing beside a target before replacing it.
+  // A new empty directory inside parent, parent\Trevlin<n>.tmp with the first free n, for
+  // writing beside a target before replacing it; 76 when parent is not a folder.
   virtual std::string CreateTemporaryDirectory(std::string_view parent) = 0;
-  // Moves a file over to, replacing what is there.
+  // Moves a file over to, replacing what is there; 53 when from is not a file, 76 when to's
+  // folder is not there, 75 when to is a directory.
   virtual void MoveFile(std::string_view from, std::string_view to) = 0;
-  // Removes a directory and what it holds.
+  // Removes a directory and what it holds; 76 when path is not there, 75 when it is not a
+  // directory.
   virtual void RemoveDirectory(std::string_view path) = 0;
   // Lets the message loop process what is pending (timer ticks included), then returns.
   virtual void DoEvents() = 0;

@@ -59,9 +59,9 @@ class EditorDriver {
   // Opens the project folder (its files and its subfolders', not those with a project.ini of
   // their own), options over its manifest, or the VBA project of an Office document (read only),
   // options over what it says; the folder's files, or the document's modules, that read open,
-  // whatever the others do. A folder with no component files that only holds projects of its own opens nothing and
-  // says so as a problem. A folder that cannot be read, or a code page the system cannot
-  // convert, raises (76, 75, 5).
+  // whatever the others do. A folder with no component files that only holds projects of its own
+  // opens nothing and says so as a problem. A folder that cannot be read, or a code page the system
+  // cannot convert, raises (76, 75, 5).
   virtual OpenedFolder OpenProject(const std::filesystem::path& folder,
                                    const ProjectOptions& options) = 0;
   virtual void NewProject(std::string_view name, std::string_view fileName, std::string_view host,

@@ -1,4 +1,5 @@
-// The table of scenario commands: each command's words, its arguments and what runs it.
+// The table of scenario commands: each command's words, its arguments, what runs it, and what
+// the shell's help says of it.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ struct CommandEntry {
   std::size_t maxArgs = 0;
   TextArg text = TextArg::kNone;
   CommandRun run = nullptr;
+  std::string_view summary;  // what it does, one sentence, for the shell's help COMMAND
+  std::string_view example;  // a line that runs it, on the bundled Excel example
 };
 
 inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();

@@ -91,17 +91,34 @@ void CloseWindow(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandEntry{"focus", "code|tool|other", 1, 1, TextArg::kNone, Focus},
-    CommandEntry{"wait", "MS", 1, 1, TextArg::kNone, Wait},
+    CommandEntry{"focus", "code|tool|other", 1, 1, TextArg::kNone, Focus,
+                 "focuses the code window that was active last, the add-in's tool window, or the "
+                 "Project window",
+                 "focus tool"},
+    CommandEntry{"wait", "MS", 1, 1, TextArg::kNone, Wait,
+                 "lets MS milliseconds pass for the add-in's timers (the watcher ticks every 500, "
+                 "the tracking every 100); at a terminal time also passes while you type",
+                 "wait 500"},
     CommandEntry{"fail",
                  "OBJECT.MEMBER NUMBER [once|always|COUNT] [\"DESCRIPTION\"] [source \"SOURCE\"]",
-                 2, 6, TextArg::kNone, ArmFault},
-    CommandEntry{"clear-faults", "", 0, 0, TextArg::kNone, ClearFaults},
-    CommandEntry{"start", "", 0, 0, TextArg::kNone, Start},
-    CommandEntry{"connect", "", 0, 0, TextArg::kNone, Connect},
-    CommandEntry{"disconnect", "", 0, 0, TextArg::kNone, Disconnect},
-    CommandEntry{"menu", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Menu},
-    CommandEntry{"close-window", "", 0, 0, TextArg::kNone, CloseWindow},
+                 2, 6, TextArg::kNone, ArmFault,
+                 "arms a fault: the member of every object of that type raises the error, once "
+                 "unless told otherwise",
+                 "fail CodeModule.ProcOfLine 5 always"},
+    CommandEntry{"clear-faults", "", 0, 0, TextArg::kNone, ClearFaults, "disarms every fault",
+                 "clear-faults"},
+    CommandEntry{"start", "", 0, 0, TextArg::kNone, Start,
+                 "starts the editor, which connects the add-ins that load at start", "start"},
+    CommandEntry{"connect", "", 0, 0, TextArg::kNone, Connect,
+                 "the add-in manager connects every registered add-in", "connect"},
+    CommandEntry{"disconnect", "", 0, 0, TextArg::kNone, Disconnect,
+                 "the add-in manager disconnects every registered add-in", "disconnect"},
+    CommandEntry{"menu", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Menu,
+                 "clicks an item of the editor's menus: a bar or menu, then the captions down to "
+                 "the item (access keys and letter case may be left out)",
+                 "menu Add-Ins \"Qel Trevlin\""},
+    CommandEntry{"close-window", "", 0, 0, TextArg::kNone, CloseWindow,
+                 "closes the add-in's tool window with its close box", "close-window"},
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ void ExpectText(std::string_view what, std::string_view expected, std::string_vi
 }
 
 void Tree(Context& c, const Command& command) {
-  ExpectText("the tree", *command.text, c.toolWindow.DrawTree());
+  ExpectText("the tree", *command.text, DrawTree(c.toolWindow.TreeRows()));
 }
 
 // The expected node may be named the short way; one that names no node is compared as it is.
@@ -261,10 +261,10 @@ void Failure(Context& c, const Command& command) {
 
 void PrintTree(Context& c, const Command& command) {
   if (command.args.empty()) {
-    c.output += c.toolWindow.DrawTree();
+    c.output += DrawTree(c.toolWindow.TreeRows());
   } else {
     Choice(command.args[0], {"json"});
-    c.output += c.toolWindow.TreeJson();
+    c.output += TreeJson(c.toolWindow.TreeRows());
   }
   if (!c.output.empty() && !c.output.ends_with('\n')) c.output += '\n';
 }
@@ -312,30 +312,64 @@ void PrintState(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandEntry{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree},
-    CommandEntry{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected},
-    CommandEntry{"expect image", "KEY IMAGE", 2, 2, TextArg::kNone, Image},
+    CommandEntry{"expect tree", "<<END", 0, 0, TextArg::kRequired, Tree,
+                 "checks the tree as drawn, against the lines up to END", "expect tree <<END"},
+    CommandEntry{"expect selected", "KEY|none", 1, 1, TextArg::kNone, Selected,
+                 "checks the selected node", "expect selected modBudget"},
+    CommandEntry{"expect image", "KEY IMAGE", 2, 2, TextArg::kNone, Image,
+                 "checks the node's image, which the drawn tree does not show",
+                 "expect image modReport Modules"},
     CommandEntry{"expect box", "\"TEXT\" [title \"TITLE\"] [style N]", 0, 5, TextArg::kOptional,
-                 Box},
-    CommandEntry{"expect no-box", "", 0, 0, TextArg::kNone, NoBox},
-    CommandEntry{"expect command", "\"COMMAND: TARGET\"", 1, 1, TextArg::kNone, EditorCommand},
-    CommandEntry{"expect no-command", "", 0, 0, TextArg::kNone, NoEditorCommand},
-    CommandEntry{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code},
-    CommandEntry{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File},
-    CommandEntry{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile},
-    CommandEntry{"expect window", "visible|hidden", 1, 1, TextArg::kNone, Window},
-    CommandEntry{"expect caret", "PROJECT COMPONENT LINE COLUMN", 4, 4, TextArg::kNone, Caret},
-    CommandEntry{"expect active-project", "NAME|none", 1, 1, TextArg::kNone, ActiveProject},
+                 Box, "checks the next message box shown since the last expect box",
+                 "expect box \"Remove the code of \"\"Pause\"\"?\" style 33"},
+    CommandEntry{"expect no-box", "", 0, 0, TextArg::kNone, NoBox,
+                 "checks that no box was shown since the last expect box", "expect no-box"},
+    CommandEntry{"expect command", "\"COMMAND: TARGET\"", 1, 1, TextArg::kNone, EditorCommand,
+                 "checks the next of the editor's own commands that ran since the last one",
+                 "expect command \"Insert Module: Module1\""},
+    CommandEntry{"expect no-command", "", 0, 0, TextArg::kNone, NoEditorCommand,
+                 "checks that no editor command ran since the last one", "expect no-command"},
+    CommandEntry{"expect code", "PROJECT COMPONENT <<END", 2, 2, TextArg::kRequired, Code,
+                 "checks the component's code against the lines up to END",
+                 "expect code BudgetTool modScratch <<END"},
+    CommandEntry{"expect file", "PATH <<END", 1, 1, TextArg::kRequired, File,
+                 "checks a file, read as the editor exports: Windows-1252, CR LF",
+                 "expect file modReport.bas <<END"},
+    CommandEntry{"expect no-file", "PATH", 1, 1, TextArg::kNone, NoFile,
+                 "checks that nothing is at PATH", "expect no-file modReport.bas"},
+    CommandEntry{"expect window", "visible|hidden", 1, 1, TextArg::kNone, Window,
+                 "checks whether the add-in's tool window shows", "expect window visible"},
+    CommandEntry{"expect caret", "PROJECT COMPONENT LINE COLUMN", 4, 4, TextArg::kNone, Caret,
+                 "checks where the selection of the component's code pane starts",
+                 "expect caret BudgetTool modReport 8 1"},
+    CommandEntry{"expect active-project", "NAME|none", 1, 1, TextArg::kNone, ActiveProject,
+                 "checks the editor's active project", "expect active-project BudgetTool"},
     CommandEntry{"expect toolbar", "BUTTONKEY enabled|disabled", 2, 2, TextArg::kNone,
-                 ToolbarButton},
+                 ToolbarButton, "checks a button of the tool window's toolbar",
+                 "expect toolbar \"View Object\" disabled"},
     CommandEntry{"expect popup", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden", 2,
-                 kAnyCount, TextArg::kNone, PopupItem},
+                 kAnyCount, TextArg::kNone, PopupItem,
+                 "checks an item of the context menu shown last",
+                 "expect popup \"View Object\" disabled"},
     CommandEntry{"expect menu", "CAPTION [CAPTION ...] enabled|disabled|visible|hidden|absent", 2,
-                 kAnyCount, TextArg::kNone, MenuItem},
-    CommandEntry{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure},
-    CommandEntry{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree},
-    CommandEntry{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode},
-    CommandEntry{"print state", "", 0, 0, TextArg::kNone, PrintState},
+                 kAnyCount, TextArg::kNone, MenuItem,
+                 "checks an item of the editor's menus, named as menu names it",
+                 "expect menu Add-Ins \"Qel Trevlin\" visible"},
+    CommandEntry{"expect failure", "NUMBER [\"DESCRIPTION\"]", 1, 2, TextArg::kNone, Failure,
+                 "takes the oldest failure the editor caught from the add-in and checks its number",
+                 "expect failure 5"},
+    CommandEntry{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree,
+                 "shows the tree, each node numbered as click and the others take it; json: the "
+                 "whole tree with every node's key",
+                 "print tree"},
+    CommandEntry{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode,
+                 "shows the component's lines with the numbers that caret takes, of the active "
+                 "project unless one is named",
+                 "print code modReport 1 12"},
+    CommandEntry{"print state", "", 0, 0, TextArg::kNone, PrintState,
+                 "shows the editor's whole state: projects, windows, command bars, add-ins, "
+                 "commands and boxes",
+                 "print state"},
 };
 
 }  // namespace

@@ -73,19 +73,40 @@ void ChooseCancel(Context& c, const Command&) {
 }
 
 constexpr std::array kCommands{
-    CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click},
-    CommandEntry{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick},
-    CommandEntry{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick},
+    CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click,
+                 "clicks the node: KEY is its key, text or name, Module.Procedure, or the number "
+                 "the tree shows beside it",
+                 "click modReport.AddExpense"},
+    CommandEntry{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick,
+                 "right-clicks the node, which selects it; the add-in shows its context menu",
+                 "right-click modReport"},
+    CommandEntry{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick,
+                 "double-clicks the node: the add-in moves the editor to it", "dblclick 5"},
     CommandEntry{"key",
                  "[KEY] Enter|Escape|Space|PageUp|PageDown|End|Home|Left|Up|Right|Down|Delete|F2",
-                 1, 2, TextArg::kNone, Key},
-    CommandEntry{"expand", "KEY", 1, 1, TextArg::kNone, Expand},
-    CommandEntry{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse},
-    CommandEntry{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup},
-    CommandEntry{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar},
-    CommandEntry{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer},
-    CommandEntry{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose},
-    CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel},
+                 1, 2, TextArg::kNone, Key,
+                 "presses a key in the tree, after a click on the node when one is named: the "
+                 "arrows, Home, End and the Page keys move as in a tree view, Enter goes to the "
+                 "node",
+                 "key Down"},
+    CommandEntry{"expand", "KEY", 1, 1, TextArg::kNone, Expand, "clicks the node's expand mark",
+                 "expand Modules"},
+    CommandEntry{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse,
+                 "clicks the node's collapse mark", "collapse Modules"},
+    CommandEntry{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup,
+                 "picks an item of the open context menu (a submenu's caption, then its item's); "
+                 "access keys and letter case may be left out",
+                 "popup \"Export File\""},
+    CommandEntry{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar,
+                 "clicks a button of the tool window's toolbar", "toolbar \"View Code\""},
+    CommandEntry{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer,
+                 "answers the next message box (in the shell a box with no answer queued is asked "
+                 "at the prompt)",
+                 "answer Yes"},
+    CommandEntry{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose,
+                 "chooses the files of the next file dialog", "choose modReport.bas"},
+    CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel,
+                 "cancels the next file dialog", "choose-cancel"},
 };
 
 }  // namespace

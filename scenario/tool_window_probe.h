@@ -10,26 +10,18 @@
 #include <vector>
 
 #include "scenario/menu_item_state.h"
+#include "scenario/tree_rows.h"
 
 namespace trevlin::scenario {
 
-// A node of the tree as a row of the whole tree walked from the top, hidden nodes included.
-struct TreeRow {
-  std::string key;
-  std::string text;
-  int32_t depth = 0;   // 0 at the root level
-  bool shown = false;  // every ancestor expanded: the user sees it
-  bool expanded = false;
-  bool hasChildren = false;
-};
-
 // What a backend must give of the tool window the add-in made last: the simulated backend reads
 // and clicks its simulated controls; a backend over a real add-in reads and clicks the real
-// tree view and toolbar, and must draw the tree in the same format. Nodes are named by their
-// keys. The user's actions raise what the control or the add-in's handlers raise (a key not in
-// the tree, a node inside a collapsed one: the user cannot click what is not on the screen).
-// Without a tool window every member fails through Fail() with "the editor has no tool window";
-// a window whose document has made no tree view or toolbar fails the members that need it.
+// tree view and toolbar. The tree is given as rows, which scenario/tree_rows.h draws and writes
+// as JSON for every backend alike. Nodes are named by their keys. The user's actions raise what the
+// control or the add-in's handlers raise (a key not in the tree, a node inside a collapsed one: the
+// user cannot click what is not on the screen). Without a tool window every member fails through
+// Fail() with "the editor has no tool window"; a window whose document has made no tree view or
+// toolbar fails the members that need it.
 class ToolWindowProbe {
  public:
   virtual ~ToolWindowProbe() = default;
@@ -37,15 +29,9 @@ class ToolWindowProbe {
   virtual std::string Caption() = 0;
   virtual bool Visible() = 0;
 
-  // The shown nodes, one a line: ">" or a blank, two blanks per depth, "-", "+" or a blank, a
-  // blank, the text; each line ends with "\n".
-  virtual std::string DrawTree() = 0;
-  // The whole tree, hidden nodes included, as compact JSON: key, text, tag, image,
-  // expandedImage, bold, expanded, sorted, selected and children of every node.
-  virtual std::string TreeJson() = 0;
-  // Every node, parents before their children, each level in its order: what the scenario
-  // language's short references (a node's text, Module.Procedure, a shown node's number) are
-  // resolved against.
+  // Every node, parents before their children, each level in its order, hidden ones included:
+  // what the tree is drawn and written as JSON from, and what the scenario language's short
+  // references (a node's text, Module.Procedure, a shown node's number) are resolved against.
   virtual std::vector<TreeRow> TreeRows() = 0;
   // Nothing when no node is selected.
   virtual std::optional<std::string> SelectedKey() = 0;

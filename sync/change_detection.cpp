@@ -84,7 +84,7 @@ void ChangeDetection::VBComponentsCorrespondence() {
   for (const Ref<clsProject>& entry : state_.Snapshot()) {
     if (!entry->Incomplete) continue;
     const std::string key = entry->Name;
-    if (Ref<host::VBProject> incomplete = tree::VBProjectGet(g_.gVBE, key)) {
+    if (Ref<host::VBProject> incomplete = tree::VBProjectGet(g_.gVBE, key, &state_)) {
       ComponentsCorrespondence(incomplete, key);
     }
     return;

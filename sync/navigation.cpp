@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/error_handling.h"
+#include "tree/node_actions.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
@@ -15,27 +17,24 @@ using base::SilentLeave;
 using base::Try;
 using tree::ExplorerState;
 
-// Reporting without line numbers; leaves at the first failure.
 void Navigation::tvProject_NodeClick(const Ref<host::Node>& Node) {
+  UpdateButtons(Node);
+}
+
+// Reporting without line numbers; leaves at the first failure.
+void Navigation::UpdateButtons(const Ref<host::Node>& node) {
   ReportingScope proc(g_, "docTrevlin.tvProject_NodeClick", ReportingScope::After::kLeave);
   proc.Run([&] {
     Ref<host::ToolbarButton> viewCode = state_.tbView->Buttons("View Code");
     Ref<host::ToolbarButton> viewObject = state_.tbView->Buttons("View Object");
     Ref<host::ToolbarButton> addProcedure = state_.tbView->Buttons("Add Procedure");
     Ref<host::ToolbarButton> addProperty = state_.tbView->Buttons("Add Property");
-    const std::string tag = Node->Tag();
-    std::string folderText;
-    if (tag == tree::kTagProcedure) {
-      folderText = Node->Parent()->Parent()->Text();
-    } else if (tag == tree::kTagComponent) {
-      folderText = Node->Parent()->Text();
-    }
-    const bool code = tag == tree::kTagProcedure || tag == tree::kTagComponent;
-    viewCode->SetEnabled(code);
-    addProcedure->SetEnabled(code);
-    addProperty->SetEnabled(code);
-    viewObject->SetEnabled(code && folderText != tree::kFolderModules &&
-                           folderText != tree::kFolderClassModules);
+    const tree::NodeActions& actions = tree::ActionsOf(tree::KindOfTag(node->Tag()));
+    const bool object = tree::AllowsViewObject(actions, node);
+    viewCode->SetEnabled(actions.code);
+    addProcedure->SetEnabled(actions.code);
+    addProperty->SetEnabled(actions.code);
+    viewObject->SetEnabled(object);
   });
 }
 
@@ -45,13 +44,18 @@ void Navigation::tvProject_DblClick() {
   Try([&] {
     Ref<host::Node> node = state_.tvProject->SelectedItem();
     if (!node) return;
-    const std::string tag = node->Tag();
-    if (tag == tree::kTagProcedure) {
-      PositionSet(node, true);
-    } else if (tag == tree::kTagComponent) {
-      PositionSet(node, state_.mfPrint);
-    } else if (tag == tree::kTagProject || tag == tree::kTagFolder) {
-      g_.gVBE->SetActiveVBProject(tree::VBProjectGet(g_.gVBE, node->Key()));
+    switch (tree::ActionsOf(tree::KindOfTag(node->Tag())).go) {
+      case tree::NodeActions::Go::kProcedure:
+        PositionSet(node, true);
+        break;
+      case tree::NodeActions::Go::kComponent:
+        PositionSet(node, state_.mfPrint);
+        break;
+      case tree::NodeActions::Go::kProject:
+        g_.gVBE->SetActiveVBProject(tree::VBProjectGet(g_.gVBE, node->Key(), &state_));
+        break;
+      case tree::NodeActions::Go::kNothing:
+        break;
     }
   });
   state_.mfPrint = false;
@@ -67,17 +71,16 @@ void Navigation::tvProject_KeyUp(int32_t KeyCode, int32_t /*Shift*/) {
 void Navigation::PositionSet(const Ref<host::Node>& node, bool fActivate) {
   const bool shown = SilentLeave([&] {
     const std::string key = node->Key();
-    Ref<host::VBComponent> component = tree::VBComponentGet(g_.gVBE, key);
-    const std::vector<std::string> parts = tree::SplitKey(key);
+    Ref<host::VBComponent> component = tree::VBComponentGet(g_.gVBE, key, &state_);
+    const tree::NodeIdentity identity = tree::NodeIdentity::OfKey(key);
     Ref<host::CodeModule> module = component->CodeModule();
     module->CodePane()->Show();
     if (!fActivate) return;
 
-    if (parts.size() > 2) {
-      const tree::ProcedureName procedure = tree::ParseProcedureText(parts[2]);
-      const int32_t line = procedure.name == tree::kDeclaration
+    if (identity.kind == tree::NodeKind::kProcedure) {
+      const int32_t line = identity.IsDeclarations()
                                ? 1
-                               : module->ProcBodyLine(procedure.name, procedure.kind);
+                               : module->ProcBodyLine(identity.procedure, identity.procedureKind);
       module->CodePane()->SetSelection({line, 1, line, 1});
     }
     state_.Timer1->SetInterval(0);
@@ -93,7 +96,7 @@ void Navigation::PositionSet(const Ref<host::Node>& node, bool fActivate) {
   Try([&] { selectKey = tree::ProjectKeyGet(g_.gVBE->ActiveVBProject()); });
   Try([&] {
     Ref<host::VBComponent> selected = g_.gVBE->SelectedVBComponent();
-    if (selected) selectKey = tree::JoinKey(selectKey, selected->Name());
+    if (selected) selectKey = tree::NodeIdentity::Component(selectKey, selected->Name()).Key();
   });
   Try([&] { state_.tvProject->Nodes()->Item(selectKey)->SetSelected(true); });
 }

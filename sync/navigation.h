@@ -12,8 +12,11 @@ class Navigation {
  public:
   Navigation(base::mGlobal& global, tree::ExplorerState& state) : g_(global), state_(state) {}
 
-  // Sets the toolbar's buttons for the node.
+  // The tree's NodeClick handler: UpdateButtons.
   void tvProject_NodeClick(const Ref<host::Node>& Node);
+  // Enables the toolbar's buttons that the node allows, and disables the others; the tracking
+  // tick ends with it for the selected node. A failure is reported as NodeClick's.
+  void UpdateButtons(const Ref<host::Node>& node);
   // Moves the editor to the selected node: a procedure's line, a component's code pane, a
   // project made active. Tracking stops meanwhile.
   void tvProject_DblClick();

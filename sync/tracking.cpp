@@ -3,6 +3,7 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
@@ -30,16 +31,16 @@ bool Tracking::IsCodeWindow() {
 }
 
 // Silent leave until the repainting is suspended, then silent continue with the repainting
-// always resumed. The result is the procedure key, empty when none was computed.
-std::string Tracking::CurrentProcedure() {
-  std::string procedureKey;
+// always resumed.
+void Tracking::CurrentProcedure() {
   SilentLeave([&] {
     Ref<host::CodePane> pane = g_.gVBE->ActiveCodePane();
     if (!pane) return;
     Ref<host::CodeModule> module = pane->CodeModule();
     Ref<host::VBComponent> component = module->Parent();
+    const std::string projectKey = tree::ProjectKeyGet(component->Collection()->Parent());
     const std::string componentKey =
-        tree::JoinKey(tree::ProjectKeyGet(component->Collection()->Parent()), component->Name());
+        tree::NodeIdentity::Component(projectKey, component->Name()).Key();
 
     if (module->CountOfLines() == 0) {
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
@@ -53,9 +54,8 @@ std::string Tracking::CurrentProcedure() {
       int32_t kind = 0;
       // ProcOfLine sets the kind: it must run before the kind is read.
       const std::string name = module->ProcOfLine(selection.endLine, kind);
-      std::string text = tree::ProcedureText(name, kind);
-      if (text.empty()) text = tree::kDeclaration;
-      procedureKey = tree::JoinKey(componentKey, text);
+      const std::string procedureKey =
+          tree::NodeIdentity::Procedure(projectKey, component->Name(), name, kind).Key();
 
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
       if (!selected || !EqualsIgnoreCase(selected->Key(), procedureKey)) {
@@ -76,16 +76,15 @@ std::string Tracking::CurrentProcedure() {
           Try([&] { procedures_.NodeAndProcsCorrespondence(component, node->Parent()); });
         } else {
           // A procedure typed since the last listing: list afresh; the next tick selects it.
-          Try([&] { procedures_.tvProject_Expand(state_.tvProject->Nodes()->Item(componentKey)); });
+          Try([&] { procedures_.ListAfresh(state_.tvProject->Nodes()->Item(componentKey)); });
         }
         Try([&] { g_.system->SetRedraw(tree, true); });
       }
     }
 
     Ref<host::Node> selected = state_.tvProject->SelectedItem();
-    if (selected) navigation_.tvProject_NodeClick(selected);
+    if (selected) navigation_.UpdateButtons(selected);
   });
-  return procedureKey;
 }
 
 }  // namespace trevlin::sync

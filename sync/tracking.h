@@ -26,7 +26,7 @@ class Tracking {
 
  private:
   bool IsCodeWindow();
-  std::string CurrentProcedure();
+  void CurrentProcedure();
 
   base::mGlobal& g_;
   tree::ExplorerState& state_;

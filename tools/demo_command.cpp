@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "sim/files/utf8_path.h"
 #include "tools/command_line.h"
 #include "tools/conventions.h"
 #include "tools/demo.h"
+#include "vba/files/utf8_path.h"
 
 #ifndef TREVLIN_EXAMPLES_DIR
 #error "TREVLIN_EXAMPLES_DIR comes from the source folder in CMake"
@@ -31,7 +31,7 @@ const char* const kDemoUsage =
 
 int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   DemoOptions options;
-  options.examples = sim::PathFromUtf8(TREVLIN_EXAMPLES_DIR);
+  options.examples = vba::PathFromUtf8(TREVLIN_EXAMPLES_DIR);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (IsHelpOption(arg)) return ShowUsage(out, kDemoUsage);
@@ -44,7 +44,7 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
                         arg + (arg == "--examples" ? " needs a folder" : " needs a name"));
     }
     if (arg == "--examples") {
-      options.examples = sim::PathFromUtf8(args[i]);
+      options.examples = vba::PathFromUtf8(args[i]);
     } else {
       options.program = args[i];
     }

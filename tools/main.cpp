@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/files/file_bytes.h"
 #include "tools/command_line.h"
 #include "tools/tree_command.h"
+#include "vba/files/file_bytes.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void TakeFileSizeLimit() {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), megabytes);
   if (error == std::errc() && end == text.data() + text.size() && megabytes > 0 &&
       megabytes < (std::size_t{1} << 20)) {
-    trevlin::sim::SetFileSizeLimit(megabytes << 20);
+    trevlin::vba::SetFileSizeLimit(megabytes << 20);
   }
 }
 

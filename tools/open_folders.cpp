@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/text.h"
-#include "sim/files/project_source.h"
-#include "sim/files/utf8_path.h"
+#include "vba/files/utf8_path.h"
+#include "vba/source/project_source.h"
 
 namespace trevlin::tools {
 
@@ -18,58 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Opener {
+// Opens each project as the source's reading gives it, and words every problem and note.
+class Opener : public vba::SourceListener {
  public:
   Opener(sim::Editor& editor, const OpenOptions& options, std::ostream& err, Progress& progress)
       : editor_(editor), options_(options), err_(err), progress_(progress) {}
 
-  void OpenPath(const std::string& path) {
-    switch (sim::ClassifySource(sim::PathFromUtf8(path))) {
-      case sim::SourceKind::kMissing:
-        return Problem(path + ": no such file or folder");
-      case sim::SourceKind::kDocument:
-        return OpenDocument(path);
-      case sim::SourceKind::kComponentFile: {
-        const std::string folder = sim::PathToUtf8(sim::PathFromUtf8(path).parent_path());
-        return Problem(path + " is a component file; give the folder that holds it (" +
-                       (folder.empty() ? std::string(".") : folder) + ")");
-      }
-      case sim::SourceKind::kOtherFile:
-        return Note(path + " is a file, not a folder of component files: left out");
-      case sim::SourceKind::kFolder:
-        return OpenFolder(path);
-    }
-  }
-
   OpenResult Result() { return std::move(result_); }
 
- private:
-  void OpenFolder(const std::string& dir) {
-    const std::string what = "opening " + dir;
-    sim::ProjectFolder folder;
-    try {
-      folder = sim::ReadProjectFolder(
-          sim::PathFromUtf8(dir), options_.overrides,
-          [&](size_t read, size_t total) { progress_.Report(what, read, total, "files"); });
-    } catch (const RuntimeError& raised) {
-      // The folder's error names it.
-      const std::string& text = raised.error().description;
-      return Problem(text.starts_with(dir) ? text : dir + ": " + text, raised.error().number);
-    }
-    std::vector<fs::path> nested = std::move(folder.nested);
-    const bool container = !folder.has_component_files && !folder.has_manifest && !nested.empty();
-    if (!container) OpenProject(dir, std::move(folder));
-    for (const fs::path& below : nested) OpenFolder(sim::PathToUtf8(below));
+  void Folder(const std::string& dir, vba::ProjectFolder folder) override {
+    OpenProject(dir, std::move(folder));
   }
 
   // The document is only read: its project changes in the editor's memory alone.
-  void OpenDocument(const std::string& path) {
-    progress_.Report("opening " + path, 0, 1, "files");
+  void Document(const std::string& path, vba::OfficeDocument document) override {
     sim::OpenedProject opened;
     try {
-      opened = editor_.OpenDocument(sim::PathFromUtf8(path), options_.overrides);
+      opened = editor_.OpenDocument(std::move(document), options_.overrides);
     } catch (const RuntimeError& raised) {
-      // The document's error names it.
       const std::string& text = raised.error().description;
       return Problem(text.starts_with(path) ? text : path + ": " + text, raised.error().number);
     }
@@ -77,14 +43,30 @@ class Opener {
       Note(path + ": the project " + opened.project->name() +
            " is locked for viewing; the explorer shows no locked project");
     }
-    for (const sim::FileProblem& problem : opened.problems) {
+    for (const vba::FileProblem& problem : opened.problems) {
       Problem(path + ": " + problem.error.description, problem.error.number);
     }
     result_.projects.push_back({opened.project, path});
   }
 
-  void OpenProject(const std::string& dir, sim::ProjectFolder folder) {
-    const sim::ProjectManifest& manifest = folder.manifest;
+  void Problem(const std::string& what, int32_t number) override {
+    err_ << "trevlin " << options_.command << ": " << what;
+    if (options_.verbose && number != 0) err_ << " (error " << number << ")";
+    err_ << "\n";
+    result_.ok = false;
+  }
+
+  void Note(const std::string& what) override {
+    err_ << "trevlin " << options_.command << ": note: " << what << "\n";
+  }
+
+  void FilesRead(const std::string& path, size_t read, size_t total) override {
+    progress_.Report("opening " + path, read, total, "files");
+  }
+
+ private:
+  void OpenProject(const std::string& dir, vba::ProjectFolder folder) {
+    const vba::ProjectManifest& manifest = folder.manifest;
     // The editor keeps its projects apart by name and file; a second one alike is the same.
     const std::string key = manifest.name + "(" + manifest.file_name + ")";
     if (const auto opened = keys_.find(key); opened != keys_.end()) {
@@ -100,7 +82,7 @@ class Opener {
            " is locked for viewing; the explorer shows no locked project");
     }
     const sim::OpenedProject opened = editor_.OpenProject(std::move(folder));
-    for (const sim::FileProblem& problem : opened.problems) {
+    for (const vba::FileProblem& problem : opened.problems) {
       if (problem.note) {
         Note(Located(dir, problem));
       } else {
@@ -112,24 +94,13 @@ class Opener {
 
   // The problem's text names the file by its path in the folder; the path names it wherever the
   // command runs.
-  static std::string Located(const std::string& dir, const sim::FileProblem& problem) {
+  static std::string Located(const std::string& dir, const vba::FileProblem& problem) {
     const std::string& text = problem.error.description;
     const std::string path =
-        sim::PathToUtf8(sim::PathFromUtf8(dir) / sim::PathFromUtf8(problem.file_name));
+        vba::PathToUtf8(vba::PathFromUtf8(dir) / vba::PathFromUtf8(problem.file_name));
     if (text.starts_with(path)) return text;
     if (problem.file_name.empty() || !text.starts_with(problem.file_name)) return dir + ": " + text;
     return path + text.substr(problem.file_name.size());
-  }
-
-  void Problem(const std::string& what, int32_t number = 0) {
-    err_ << "trevlin " << options_.command << ": " << what;
-    if (options_.verbose && number != 0) err_ << " (error " << number << ")";
-    err_ << "\n";
-    result_.ok = false;
-  }
-
-  void Note(const std::string& what) {
-    err_ << "trevlin " << options_.command << ": note: " << what << "\n";
   }
 
   sim::Editor& editor_;
@@ -145,12 +116,12 @@ class Opener {
 OpenResult OpenProjectPaths(sim::Editor& editor, std::span<const std::string> paths,
                             const OpenOptions& options, std::ostream& err, Progress& progress) {
   Opener opener(editor, options, err, progress);
-  for (const std::string& path : paths) opener.OpenPath(path);
+  for (const std::string& path : paths) vba::ReadSource(path, options.overrides, opener);
   return opener.Result();
 }
 
 bool OpenProjectFolders(sim::Editor& editor, std::span<const std::string> dirs,
-                        const sim::ProjectOverrides& overrides, std::string_view command,
+                        const vba::ProjectOverrides& overrides, std::string_view command,
                         std::ostream& err, Progress& progress) {
   OpenOptions options;
   options.overrides = overrides;

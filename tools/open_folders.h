@@ -14,7 +14,7 @@
 namespace trevlin::tools {
 
 struct OpenOptions {
-  sim::ProjectOverrides overrides;
+  vba::ProjectOverrides overrides;
   std::string_view command;  // the subcommand's name, which opens every message
   bool verbose = false;      // messages end with the error's number
 };
@@ -44,7 +44,7 @@ OpenResult OpenProjectPaths(sim::Editor& editor, std::span<const std::string> pa
 
 // The same with the messages of COMMAND; true when nothing had a problem.
 bool OpenProjectFolders(sim::Editor& editor, std::span<const std::string> dirs,
-                        const sim::ProjectOverrides& overrides, std::string_view command,
+                        const vba::ProjectOverrides& overrides, std::string_view command,
                         std::ostream& err, Progress& progress);
 
 }  // namespace trevlin::tools

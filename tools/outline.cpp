@@ -6,14 +6,15 @@
 #include <unordered_map>
 
 #include "runtime/text.h"
-#include "sim/code/proc_kind.h"
 #include "sim/editor/code_module.h"
 #include "sim/editor/component.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
-#include "sim/files/component_name.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
+#include "vba/code/proc_kind.h"
+#include "vba/files/component_name.h"
 
 namespace trevlin::tools {
 
@@ -30,7 +31,7 @@ std::optional<OutlineLevel> LevelOf(const sim::SimNode& node) {
   return std::nullopt;  // the placeholder of a component not listed
 }
 
-std::string_view KindText(const sim::Procedure& procedure) {
+std::string_view KindText(const vba::Procedure& procedure) {
   switch (procedure.kind) {
     case sim::vbext_pk_Get:
       return "Property Get";
@@ -43,13 +44,13 @@ std::string_view KindText(const sim::Procedure& procedure) {
   }
 }
 
-std::string_view ScopeText(sim::ProcedureScope scope) {
+std::string_view ScopeText(vba::ProcedureScope scope) {
   switch (scope) {
-    case sim::ProcedureScope::kPrivate:
+    case vba::ProcedureScope::kPrivate:
       return "Private";
-    case sim::ProcedureScope::kFriend:
+    case vba::ProcedureScope::kFriend:
       return "Friend";
-    case sim::ProcedureScope::kPublic:
+    case vba::ProcedureScope::kPublic:
       break;
   }
   return "Public";
@@ -62,9 +63,9 @@ class ProcedureTexts {
   explicit ProcedureTexts(const sim::SimComponent* component) {
     if (component == nullptr || component->codeModule() == nullptr) return;
     module_ = component->codeModule();
-    const std::vector<sim::Procedure>& procedures = module_->index().Procedures();
+    const std::vector<vba::Procedure>& procedures = module_->index().Procedures();
     byText_.reserve(procedures.size());
-    for (const sim::Procedure& procedure : procedures) {
+    for (const vba::Procedure& procedure : procedures) {
       byText_.push_back({tree::ProcedureText(procedure.name, procedure.kind), &procedure});
     }
     // Stable: of a text defined twice, the first definition comes first.
@@ -87,7 +88,7 @@ class ProcedureTexts {
         byText_.begin(), byText_.end(), entry.text,
         [](const Text& a, std::string_view text) { return CompareIgnoreCase(a.text, text) < 0; });
     if (found == byText_.end() || !EqualsIgnoreCase(found->text, entry.text)) return false;
-    const sim::Procedure& procedure = *found->procedure;
+    const vba::Procedure& procedure = *found->procedure;
     entry.name = procedure.name;
     entry.kind = KindText(procedure);
     entry.scope = ScopeText(procedure.scope);
@@ -99,7 +100,7 @@ class ProcedureTexts {
  private:
   struct Text {
     std::string text;
-    const sim::Procedure* procedure;
+    const vba::Procedure* procedure;
   };
   const sim::SimCodeModule* module_ = nullptr;
   std::vector<Text> byText_;

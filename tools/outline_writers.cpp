@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/controls/json_writer.h"
+#include "scenario/json_writer.h"
+#include "scenario/tree_rows.h"
 #include "sim/editor/component.h"
 #include "sim/editor/project.h"
-#include "sim/files/component_name.h"
+#include "vba/files/component_name.h"
 
 namespace trevlin::tools {
 
@@ -49,11 +50,8 @@ class DrawnWriter : public BufferedWriter {
       : BufferedWriter(out), lineNumbers_(lineNumbers) {}
 
   void Open(const OutlineEntry& entry) override {
-    text_ += entry.selected ? '>' : ' ';
-    text_.append(depth_ * 2, ' ');
-    text_ += entry.mark == OutlineMark::kNone ? ' ' : entry.mark == OutlineMark::kOpen ? '-' : '+';
-    text_ += ' ';
-    text_ += entry.text;
+    scenario::AppendDrawnRow(text_, entry.selected, depth_, entry.mark != OutlineMark::kNone,
+                             entry.mark == OutlineMark::kOpen, entry.text);
     if (lineNumbers_ && entry.level == OutlineLevel::kProcedure) {
       text_ += "  ";
       text_ += std::to_string(entry.first);
@@ -95,7 +93,7 @@ class JsonWriter : public BufferedWriter {
         Next(components_);
         text_ += "\n{";
         Field("name", entry.component->name());
-        Field("type", sim::NameBase(entry.component->type()));
+        Field("type", vba::NameBase(entry.component->type()));
         if (entry.explorerFolder.empty()) {
           text_ += "\"folder\":null,";
         } else {
@@ -134,7 +132,7 @@ class JsonWriter : public BufferedWriter {
   }
 
   void Field(std::string_view name, std::string_view value) {
-    sim::AppendJsonField(text_, name, value);
+    scenario::AppendJsonField(text_, name, value);
   }
 
   std::size_t projects_ = 0;
@@ -157,7 +155,7 @@ class ListWriter : public BufferedWriter {
       case OutlineLevel::kComponent:
         component_ = entry.component->name();
         file_ = entry.component->source().path;
-        Line({"component", sim::NameBase(entry.component->type()), project_, component_, "", "",
+        Line({"component", vba::NameBase(entry.component->type()), project_, component_, "", "",
               file_, "", ""});
         break;
       case OutlineLevel::kProcedure: {

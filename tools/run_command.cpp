@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "scenario/scenario_runner.h"
-#include "sim/files/utf8_path.h"
 #include "tools/command_line.h"
 #include "tools/conventions.h"
 #include "tools/junit_report.h"
 #include "tools/register_trevlin.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::tools {
 
@@ -46,13 +46,13 @@ struct RunOptions {
 // The .scn files below the folder, sorted by path; nothing when it is no folder.
 std::optional<std::vector<std::string>> ScenariosBelow(const std::string& path) {
   std::error_code ec;
-  const fs::path folder = sim::PathFromUtf8(path);
+  const fs::path folder = vba::PathFromUtf8(path);
   if (!fs::is_directory(folder, ec)) return std::nullopt;
   std::vector<std::string> files;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (it->path().extension() == ".scn" && it->is_regular_file(typeError)) {
-      files.push_back(sim::PathToUtf8(it->path()));
+      files.push_back(vba::PathToUtf8(it->path()));
     }
   }
   std::sort(files.begin(), files.end());
@@ -103,7 +103,7 @@ int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostr
   std::size_t passed = 0;
   for (const std::string& file : files) {
     const auto start = std::chrono::steady_clock::now();
-    scenario::ScenarioResult result = scenario::RunScenarioFile(sim::PathFromUtf8(file), backend);
+    scenario::ScenarioResult result = scenario::RunScenarioFile(vba::PathFromUtf8(file), backend);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     out << (result.passed() ? "PASS " : "FAIL ") << file << "\n" << result.output;
     if (result.passed()) {
@@ -122,7 +122,7 @@ int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostr
 
   int status = passed == results.size() && !results.empty() ? kExitOk : kExitFailed;
   if (options.junit) {
-    std::ofstream report(sim::PathFromUtf8(*options.junit), std::ios::binary);
+    std::ofstream report(vba::PathFromUtf8(*options.junit), std::ios::binary);
     WriteJunitReport(report, results);
     if (!report.flush()) {
       err << "trevlin run: the report " << *options.junit << " could not be written\n";

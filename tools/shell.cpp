@@ -213,7 +213,7 @@ bool Shell::RunLine(const std::string& line) {
     if (command.name == "print" && command.args == std::vector<std::string>{"tree"}) {
       // The shell's tree carries the numbers its commands take.
       try {
-        Out() << Numbered(session_->backend().toolWindow().DrawTree());
+        Out() << Numbered(scenario::DrawTree(session_->backend().toolWindow().TreeRows()));
       } catch (const scenario::ScenarioFailed& failed) {
         Failed({command.line, "print tree: " + failed.message(), {}});
       }

@@ -17,7 +17,7 @@
 #include "sim/editor/components.h"
 #include "sim/editor/editor_model.h"
 #include "sim/editor/project.h"
-#include "sim/files/utf8_path.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::tools {
 
@@ -145,10 +145,10 @@ std::vector<std::string> Files(const std::string& typed) {
   const std::string folder = slash == std::string::npos ? "" : typed.substr(0, slash + 1);
   std::vector<std::string> names;
   std::error_code ec;
-  const fs::path where = folder.empty() ? fs::path(".") : sim::PathFromUtf8(folder);
+  const fs::path where = folder.empty() ? fs::path(".") : vba::PathFromUtf8(folder);
   for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    std::string name = folder + sim::PathToUtf8(it->path().filename());
+    std::string name = folder + vba::PathToUtf8(it->path().filename());
     if (it->is_directory(typeError)) name += "/";
     names.push_back(std::move(name));
   }

@@ -7,7 +7,7 @@
 
 #include "runtime/error.h"
 #include "runtime/text.h"
-#include "sim/files/code_page.h"
+#include "vba/files/code_page.h"
 
 namespace trevlin::tools {
 
@@ -71,7 +71,7 @@ class ArgumentReader {
       options.overrides.host = Host(Value(name));
     } else if (name == "--codepage") {
       const std::string value = Value(name);
-      const std::optional<int32_t> number = sim::ParseCodePage(value);
+      const std::optional<int32_t> number = vba::ParseCodePage(value);
       if (!number) {
         throw UsageError{
             "--codepage takes the number of a code page this system can convert "

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/files/project_folder.h"
+#include "vba/files/project_folder.h"
 
 namespace trevlin::tools {
 
@@ -30,7 +30,7 @@ struct TreeOptions {
   std::optional<std::string> filter;  // a Like pattern, matched without regard to case
   bool lineNumbers = false;           // in the drawn tree
   bool verbose = false;
-  sim::ProjectOverrides overrides;  // --host, --codepage
+  vba::ProjectOverrides overrides;  // --host, --codepage
   std::vector<std::string> paths;
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/error_handling.h"
 #include "runtime/text.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
 
@@ -56,7 +57,8 @@ bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject
   SilentLeave([&] {
     const std::string projectKey = ProjectKeyGet(rVBProject);
     Ref<host::Node> projectNode = state_.tvProject->Nodes()->Item(projectKey);
-    const std::string componentKey = JoinKey(projectKey, rVBComponent->Name());
+    const std::string componentKey =
+        NodeIdentity::Component(projectKey, rVBComponent->Name()).Key();
     std::string folder;
     std::string image;
     switch (rVBComponent->Type()) {
@@ -98,8 +100,9 @@ bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject
       default:
         break;
     }
-    done = folder.empty() || NodeVBComponentAdd_2(projectNode, JoinKey(projectKey, folder), folder,
-                                                  componentKey, rVBComponent, image);
+    done = folder.empty() ||
+           NodeVBComponentAdd_2(projectNode, NodeIdentity::Folder(projectKey, folder).Key(), folder,
+                                componentKey, rVBComponent, image);
   });
   return done;
 }
@@ -229,7 +232,8 @@ void ComponentFolders::VBComponentRemove(const std::string& strProjectName,
                                          const std::string& strComponentName) {
   SilentLeave([&] {
     Ref<host::Nodes> nodes = state_.tvProject->Nodes();
-    nodes->Remove(nodes->Item(JoinKey(strProjectName, strComponentName))->Index());
+    nodes->Remove(
+        nodes->Item(NodeIdentity::Component(strProjectName, strComponentName).Key())->Index());
     state_.Snapshot().Item(strProjectName)->VBComponents.Remove(strComponentName);
   });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -32,6 +33,9 @@ struct ExplorerState {
   // Keys of nodes left half-made that could not be taken away at once; change detection removes
   // them, one a tick, before anything else.
   std::vector<std::string> halfMade;
+  // The projects found by key (VBProjectGet), so that a lookup asks only the project it found
+  // before, and scans the editor's projects again only when that one no longer has the key.
+  std::vector<std::pair<std::string, Ref<host::VBProject>>> knownProjects;
 
   // The snapshot, or error 91 while there is none yet.
   ProjectCollection& Snapshot() {

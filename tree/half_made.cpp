@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/error_handling.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 
 namespace trevlin::tree {
@@ -31,12 +32,15 @@ bool Remove(ExplorerState& state, const std::string& key) {
 // What the snapshot says of a node that is gone: its project may miss components now, and a
 // component is no longer shown.
 void Forget(ExplorerState& state, const std::string& key) {
-  const std::vector<std::string> parts = SplitKey(key);
+  const NodeIdentity node = NodeIdentity::OfKey(key);
+  // A folder's text names no component of the record; a placeholder's component keeps its node.
+  const std::string& component = node.kind == NodeKind::kFolder ? node.folder : node.component;
   base::Try([&] {
-    clsProject& record = *state.Snapshot().Item(parts.front());
+    clsProject& record = *state.Snapshot().Item(node.project);
     record.Incomplete = true;
-    if (parts.size() > 1 && record.VBComponents.Contains(parts[1])) {
-      record.VBComponents.Remove(parts[1]);
+    if (node.kind != NodeKind::kProject && node.kind != NodeKind::kPlaceholder &&
+        record.VBComponents.Contains(component)) {
+      record.VBComponents.Remove(component);
     }
   });
 }

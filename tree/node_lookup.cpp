@@ -1,54 +1,58 @@
 // Finding a node's project and component in the editor.
 #include "tree/node_lookup.h"
 
-#include <vector>
-
 #include "base/error_handling.h"
 #include "runtime/text.h"
-#include "tree/node_model.h"
+#include "tree/node_identity.h"
 #include "tree/project_identity.h"
 
 namespace trevlin::tree {
 
-Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& key) {
-  // Where the project was found last: nodes are looked up project after project, so the next
-  // lookup is most often for the same one, found with three host calls instead of two for each
-  // project before it (with hundreds of projects, the most of a whole build's calls).
-  thread_local int32_t lastIndex = 0;
+Ref<host::VBProject> VBProjectGet(const Ref<host::VBE>& vbe, const std::string& key,
+                                  ExplorerState* known) {
   Ref<host::VBProject> found;
-  base::SilentLeave([&] {
-    const std::string projectKey = SplitKey(key).front();
-    Ref<host::VBProjects> projects = vbe->VBProjects();
-    if (lastIndex > 0) {
-      Ref<host::VBProject> project;
-      // A project since removed or moved fails the check, and the projects are looked through.
-      if (base::Try([&] { project = projects->Item(lastIndex); }) && project &&
-          EqualsIgnoreCase(ProjectKeyGet(project), projectKey)) {
-        found = project;
-        return;
-      }
+  const std::string projectKey = NodeIdentity::OfKey(key).project;
+  std::pair<std::string, Ref<host::VBProject>>* entry = nullptr;
+  if (known != nullptr) {
+    for (auto& candidate : known->knownProjects) {
+      if (EqualsIgnoreCase(candidate.first, projectKey)) entry = &candidate;
     }
-    int32_t index = 0;
-    for (const Ref<host::VBProject>& project : projects->Items()) {
-      ++index;
+    // ProjectKeyGet never raises: a project closed since gives an empty key.
+    if (entry != nullptr && EqualsIgnoreCase(ProjectKeyGet(entry->second), projectKey)) {
+      return entry->second;
+    }
+  }
+  base::SilentLeave([&] {
+    for (const Ref<host::VBProject>& project : vbe->VBProjects()->Items()) {
       if (EqualsIgnoreCase(ProjectKeyGet(project), projectKey)) {
         found = project;
-        lastIndex = index;
         return;
       }
     }
   });
+  if (known != nullptr && found) {
+    if (entry != nullptr) {
+      entry->second = found;
+    } else {
+      known->knownProjects.emplace_back(projectKey, found);
+    }
+  }
   return found;
 }
 
 Ref<host::VBComponent> VBComponentGet(const Ref<host::VBE>& vbe,
-                                      const std::string& strVBComponentNodeKey) {
+                                      const std::string& strVBComponentNodeKey,
+                                      ExplorerState* known) {
   Ref<host::VBComponent> found;
   base::SilentLeave([&] {
-    const std::vector<std::string> parts = SplitKey(strVBComponentNodeKey);
-    Ref<host::VBProject> project = VBProjectGet(vbe, strVBComponentNodeKey);
-    if (!project || parts.size() < 2) return;
-    found = project->VBComponents()->Item(parts[1]);
+    const NodeIdentity node = NodeIdentity::OfKey(strVBComponentNodeKey);
+    Ref<host::VBProject> project = VBProjectGet(vbe, strVBComponentNodeKey, known);
+    // A placeholder's element names no component: its name with ".(Declaration)".
+    if (!project || node.kind == NodeKind::kProject || node.kind == NodeKind::kPlaceholder) {
+      return;
+    }
+    found = project->VBComponents()->Item(node.kind == NodeKind::kFolder ? node.folder
+                                                                         : node.component);
   });
   return found;
 }

@@ -1,11 +1,11 @@
-// The tree's node model: tags, folder texts, image keys, procedure texts and node keys.
+// The tree's node model: tags, folder texts, image keys, and the pieces of node keys and
+// procedure texts (tree/node_identity.h makes and reads them).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace trevlin::tree {
 
@@ -47,24 +47,6 @@ inline constexpr std::string_view kImageProject = "Project";
 inline constexpr std::string_view kImageFolderClosed = "FolderClosed";
 inline constexpr std::string_view kImageFolderOpen = "FolderOpen";
 inline constexpr std::string_view kImageCodeItem = "CodeItem";
-
-// The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3.
-std::string ProcedureText(std::string_view name, int32_t kind);
-
-// A procedure text read back: the name and the kind (vbext_pk_...). A text without a property
-// suffix is a Sub or Function (kind 0), the declarations' text included.
-struct ProcedureName {
-  std::string name;
-  int32_t kind = 0;
-};
-ProcedureName ParseProcedureText(std::string_view text);
-
-// Joins key elements with "..".
-std::string JoinKey(std::string_view first, std::string_view second);
-
-// A key split at every "..", left to right: element 0 the project key, element 1 the folder
-// text or component name, element 2 the procedure text.
-std::vector<std::string> SplitKey(std::string_view key);
 
 // The host folder's text for a host name.
 std::string HostFolderText(std::string_view hostName);

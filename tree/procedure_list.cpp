@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/error_handling.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 
 namespace trevlin::tree {

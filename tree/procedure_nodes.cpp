@@ -4,6 +4,7 @@
 
 #include "base/error_handling.h"
 #include "tree/half_made.h"
+#include "tree/node_identity.h"
 #include "tree/node_lookup.h"
 #include "tree/node_model.h"
 #include "tree/procedure_list.h"
@@ -31,7 +32,7 @@ Collection<std::string> ProcedureNodes::ProcsGet(const Ref<host::VBComponent>& c
 bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
   // The project whose key is element 0 of the node's key, as for every node.
   Ref<host::VBProject> project;
-  Try([&] { project = VBProjectGet(g_.gVBE, componentNode->Key()); });
+  Try([&] { project = VBProjectGet(g_.gVBE, componentNode->Key(), &state_); });
   Ref<host::VBComponent> component;
   bool whole = Try([&] { component = project->VBComponents()->Item(componentNode->Text()); });
   std::string key;
@@ -46,16 +47,20 @@ bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
             while (componentNode->Children() > 0) nodes->Remove(componentNode->Child()->Index());
           });
   if (whole) {
+    const NodeIdentity component_ = NodeIdentity::OfKey(key);
     bool complete = false;
     const Collection<std::string> procedures = ProcsGet(component, &complete);
     whole = complete;
     for (const std::string& text : procedures) {
-      whole = Try([&] {
-                Ref<host::Node> node = state_.tvProject->Nodes()->Add(
-                    componentNode, host::tvwChild, JoinKey(key, text), text, kImageCodeItem);
-                node->SetTag(kTagProcedure);
-              }) &&
-              whole;
+      whole =
+          Try([&] {
+            Ref<host::Node> node = state_.tvProject->Nodes()->Add(
+                componentNode, host::tvwChild,
+                NodeIdentity::ProcedureOfText(component_.project, component_.component, text).Key(),
+                text, kImageCodeItem);
+            node->SetTag(kTagProcedure);
+          }) &&
+          whole;
     }
   }
   whole = Try([&] { componentNode->SetSorted(true); }) && whole;
@@ -63,18 +68,22 @@ bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
   return whole;
 }
 
-// Silent continue: only component nodes are listed.
 void ProcedureNodes::tvProject_Expand(const Ref<host::Node>& Node) {
+  ListAfresh(Node);
+}
+
+// Silent continue: only component nodes are listed.
+void ProcedureNodes::ListAfresh(const Ref<host::Node>& node) {
   bool isComponent = false;
-  Try([&] { isComponent = Node->Tag() == kTagComponent; });
-  if (isComponent) ProcsToNodes(Node);
+  Try([&] { isComponent = node->Tag() == kTagComponent; });
+  if (isComponent) ProcsToNodes(node);
 }
 
 // Silent leave: lists the procedures again when their number no longer matches the node's.
 void ProcedureNodes::NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
                                                 const Ref<host::Node>& componentNode) {
   SilentLeave([&] {
-    if (ProcsGet(component).Count() != componentNode->Children()) tvProject_Expand(componentNode);
+    if (ProcsGet(component).Count() != componentNode->Children()) ListAfresh(componentNode);
   });
 }
 

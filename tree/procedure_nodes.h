@@ -23,6 +23,9 @@ class ProcedureNodes {
   bool ProcsToNodes(const Ref<host::Node>& componentNode);
   // The tree's Expand handler: lists a component node's procedures afresh.
   void tvProject_Expand(const Ref<host::Node>& Node);
+  // What the Expand handler does, for the tracking tick and the removal of a procedure's code:
+  // a component node's procedures listed afresh; any other node is left as it is.
+  void ListAfresh(const Ref<host::Node>& node);
   // Lists again when the number of procedures no longer matches the node's children.
   void NodeAndProcsCorrespondence(const Ref<host::VBComponent>& component,
                                   const Ref<host::Node>& componentNode);

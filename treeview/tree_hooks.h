@@ -38,6 +38,8 @@ class TreeHooks {
   virtual void ExpandedChanged(TreeNode& /*node*/) {}
   // The selection moved to node; nothing when no node is selected any more.
   virtual void SelectionChanged(TreeNode* /*node*/) {}
+  // EnsureVisible expanded the node's ancestors: the control scrolls it into view.
+  virtual void MadeVisible(TreeNode& /*node*/) {}
 };
 
 }  // namespace trevlin::treeview

@@ -32,6 +32,9 @@ class TreeModel {
   TreeModel(const TreeModel&) = delete;
   TreeModel& operator=(const TreeModel&) = delete;
 
+  // The control that holds the model.
+  TreeHooks& hooks() const { return hooks_; }
+
   // ---- Lookups ----
   int32_t count() const { return order_.Count(); }
   // Nothing for a key not in the tree, and for the empty key.

@@ -5,7 +5,8 @@
 #include "sim/backend/sim_tool_window_probe.h"
 #include "sim/backend/sim_user_and_clock.h"
 #include "sim/editor/editor.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

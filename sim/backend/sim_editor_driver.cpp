@@ -4,12 +4,13 @@
 #include "scenario/scenario_failed.h"
 #include "sim/backend/command_bar_captions.h"
 #include "sim/backend/tool_window_lookup.h"
-#include "sim/documents/office_document.h"
 #include "sim/editor/components.h"
 #include "sim/editor/editor.h"
-#include "sim/files/code_page.h"
-#include "sim/files/project_source.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/documents/office_document.h"
+#include "vba/files/code_page.h"
+#include "vba/files/utf8_path.h"
+#include "vba/source/project_source.h"
 
 namespace trevlin::sim {
 

@@ -44,35 +44,8 @@ bool SimToolWindowProbe::Visible() {
   return LastToolWindow(editor_).visible();
 }
 
-std::string SimToolWindowProbe::DrawTree() {
-  return Tree().Render();
-}
-
-std::string SimToolWindowProbe::TreeJson() {
-  return Tree().ToJson();
-}
-
 std::vector<scenario::TreeRow> SimToolWindowProbe::TreeRows() {
-  std::vector<scenario::TreeRow> rows;
-  SimTreeView& tree = Tree();
-  rows.reserve(static_cast<std::size_t>(tree.count()));
-  struct Pending {
-    const SimNode* node;
-    bool shown;
-  };
-  std::vector<Pending> pending;
-  const auto push = [&](treeview::NodeList<SimNode> level, bool shown) {
-    for (std::size_t i = level.size(); i-- > 0;) pending.push_back({level[i].get(), shown});
-  };
-  push(tree.roots(), true);
-  while (!pending.empty()) {
-    const auto [node, shown] = pending.back();
-    pending.pop_back();
-    rows.push_back({node->key(), node->text(), node->depth(), shown, node->expanded(),
-                    !node->children().empty()});
-    push(node->children(), shown && node->expanded());
-  }
-  return rows;
+  return Tree().Rows();
 }
 
 std::optional<std::string> SimToolWindowProbe::SelectedKey() {

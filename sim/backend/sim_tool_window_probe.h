@@ -23,8 +23,6 @@ class SimToolWindowProbe : public scenario::ToolWindowProbe {
   std::string Caption() override;
   bool Visible() override;
 
-  std::string DrawTree() override;
-  std::string TreeJson() override;
   std::vector<scenario::TreeRow> TreeRows() override;
   std::optional<std::string> SelectedKey() override;
   std::optional<std::string> NodeImage(std::string_view key) override;

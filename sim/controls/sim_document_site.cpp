@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "runtime/error.h"
-#include "sim/controls/raise_event.h"
+#include "treeview/raise_event.h"
 
 namespace trevlin::sim {
 
@@ -58,26 +58,26 @@ void SimDocumentSite::Resize(float width, float height) {
   if (width < 0 || height < 0) Raise(err::kInvalidPropertyValue, kType);
   width_ = width;
   height_ = height;
-  RaiseEvent(events_.Resize);
+  treeview::RaiseEvent(events_.Resize);
 }
 
 void SimDocumentSite::RaiseInitialize() {
-  RaiseEvent(events_.Initialize);
+  treeview::RaiseEvent(events_.Initialize);
 }
 void SimDocumentSite::RaiseShow() {
-  RaiseEvent(events_.Show);
+  treeview::RaiseEvent(events_.Show);
 }
 void SimDocumentSite::RaiseHide() {
-  RaiseEvent(events_.Hide);
+  treeview::RaiseEvent(events_.Hide);
 }
 
 void SimDocumentSite::UserClick() {
-  RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.Click);
+  treeview::RaiseEvent(events_.MouseDown, host::vbLeftButton, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.Click);
 }
 
 void SimDocumentSite::UserMouseDown(int32_t button) {
-  RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
 }
 
 }  // namespace trevlin::sim

@@ -6,8 +6,8 @@
 
 #include "runtime/error.h"
 #include "runtime/text.h"
-#include "sim/controls/raise_event.h"
 #include "sim/controls/sim_image_list.h"
+#include "treeview/raise_event.h"
 
 namespace trevlin::sim {
 
@@ -86,7 +86,7 @@ void SimToolbar::UserClickButton(std::string_view key) {
           "No toolbar button \"" + std::string(key) + "\" to click");
   }
   if (!button->enabled()) return;
-  RaiseEvent(onButtonClick_, Ref<host::ToolbarButton>(std::move(button)));
+  treeview::RaiseEvent(onButtonClick_, Ref<host::ToolbarButton>(std::move(button)));
 }
 
 std::string SimToolbar::Render() const {

@@ -3,75 +3,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/tree_view.h"
+#include "scenario/tree_rows.h"
 #include "sim/controls/sim_node.h"
 #include "sim/faults/fault_injector.h"
+#include "treeview/control_tree_view.h"
 #include "treeview/node_list.h"
 #include "treeview/tree_errors.h"
-#include "treeview/tree_hooks.h"
 #include "treeview/tree_model.h"
 
 namespace trevlin::sim {
 
-class SimTreeView;
-
 // The error of a member of a removed node or of the Nodes of a destroyed tree.
 inline constexpr int32_t kControlDeleted = treeview::kControlDeleted;
 
-// The tree's Nodes collection. Index is the position in the order of adding, closed up when
-// nodes are removed.
-class SimNodes : public host::Nodes {
- public:
-  SimNodes(FaultInjector& faults, SimTreeView* tree) : faults_(faults), tree_(tree) {}
-
-  int32_t Count() override;
-  // On a sorted level the node goes to its place by text (after equal texts) whatever the
-  // relationship. A relative that is not a node of this tree raises 35601, a relationship
-  // outside 0 to 4 raises 5, an image key not in the tree's image list 35601.
-  Ref<host::Node> Add(const Ref<host::Node>& relative, int32_t relationship, std::string_view key,
-                      std::string_view text, std::string_view image) override;
-  Ref<host::Node> Item(std::string_view key) override;
-  void Remove(int32_t index) override;
-  void Clear() override;
-
- private:
-  friend class SimTreeView;
-  treeview::TreeModel& Enter(std::string_view member) const;
-
-  FaultInjector& faults_;
-  SimTreeView* tree_;  // nullptr once the tree is gone
-};
-
-// The model's hooks make its nodes SimNodes and raise Expand; the control shows nothing but its
-// Render, so it needs none of the model's notices.
-class SimTreeView : public host::TreeView, private treeview::TreeHooks {
+// The control's members and its Nodes are treeview::ControlTreeView's, each checking its injected
+// fault first; the model's hooks make its nodes SimNodes; the control shows nothing but its rows,
+// so it needs none of the model's notices.
+class SimTreeView : public treeview::ControlTreeView {
  public:
   // The document's tree view is placed at left 30, top 390, 3495 wide and 3555 high (twips).
   SimTreeView(FaultInjector& faults, host::WindowHandle hwnd);
-  ~SimTreeView() override;
-  SimTreeView(const SimTreeView&) = delete;
-  SimTreeView& operator=(const SimTreeView&) = delete;
-
-  Ref<host::Nodes> Nodes() override;
-  Ref<host::Node> SelectedItem() override;
-  bool Sorted() override;
-  // True sorts the root level now and keeps nodes added there later in place by text.
-  void SetSorted(bool sorted) override;
-  float Indentation() override;
-  // Below zero raises 380.
-  void SetIndentation(float indentation) override;
-  void SetImageList(const Ref<host::ImageList>& imageList) override;
-  host::WindowHandle hWnd() override;
-  float Left() override;
-  float Top() override;
-  void SetWidth(float width) override;
-  void SetHeight(float height) override;
-  void SetEvents(host::TreeViewEvents events) override;
 
   // The user, raising the events in the order written in sim/README.md. A key that is not in the
   // tree raises 35601 and a node that is not shown (inside a collapsed node) raises 5: the user
@@ -92,12 +50,11 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
   // A right click below the last node: the selection stays where it was.
   void UserRightClickEmpty();
 
-  // The shown nodes, one a line: ">" for the selected node or a blank, two blanks per depth,
-  // "-" for an expanded node with children, "+" for a collapsed one, a blank for a node without,
-  // a blank, the text.
+  // Every node, parents before their children, hidden ones included, as the tool window's
+  // probe gives them.
+  std::vector<scenario::TreeRow> Rows() const;
+  // The shown nodes drawn, and the whole tree as JSON, from the rows (scenario/tree_rows.h).
   std::string Render() const;
-  // The whole tree as JSON: an array of the root nodes, each with key, text, tag, image,
-  // expandedImage, bold, expanded, sorted, selected and children.
   std::string ToJson() const;
   // Everything, hidden nodes included, for a failing test.
   std::string dump() const;
@@ -108,17 +65,13 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
   int32_t count() const { return model_.count(); }
   treeview::NodeList<SimNode> roots() const { return treeview::NodeList<SimNode>(model_.roots()); }
   bool sorted() const { return model_.sorted(); }
-  float width() const { return width_; }
-  float height() const { return height_; }
   FaultInjector& faults() const { return faults_; }
 
  private:
-  friend class SimNodes;
-
-  void Enter(std::string_view member) const { faults_.Check(treeview::kTreeViewSource, member); }
-
   std::shared_ptr<treeview::TreeNode> NewNode() override;
-  void Expanding(treeview::TreeNode& node) override;
+  host::WindowHandle Window() const override { return hwnd_; }
+  std::function<bool(std::string_view image)> TakeImageList(
+      const Ref<host::ImageList>& imageList) override;
 
   SimNode& ShownNode(std::string_view key) const;
   // What a navigation key does to the selection and expansion.
@@ -134,11 +87,6 @@ class SimTreeView : public host::TreeView, private treeview::TreeHooks {
 
   FaultInjector& faults_;
   host::WindowHandle hwnd_;
-  std::shared_ptr<SimNodes> nodes_;
-  treeview::TreeModel model_{*this};
-  host::TreeViewEvents events_;
-  float indentation_ = 566.93f;
-  float left_ = 30, top_ = 390, width_ = 3495, height_ = 3555;
 };
 
 }  // namespace trevlin::sim

@@ -1,20 +1,19 @@
-// The simulated tree view drawn as text, written as JSON, and dumped for a failing test.
+// The simulated tree view as the probe's rows, drawn and written as JSON from them, and dumped
+// for a failing test.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "sim/controls/json_writer.h"
+#include "scenario/tree_rows.h"
 #include "sim/controls/sim_tree_view.h"
 
 namespace trevlin::sim {
 
 namespace {
 
-// The nodes in the order they are shown, each with its depth, from the roots or from the children
-// of expanded nodes only.
+// Every node in the order it is shown, each with its depth.
 template <class Visit>
-void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, bool onlyShown,
-              const Visit& visit) {
+void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, const Visit& visit) {
   std::vector<std::pair<const treeview::TreeNode*, int>> stack;
   const auto push = [&stack](const auto& level, int depth) {
     for (auto it = level.rbegin(); it != level.rend(); ++it) stack.emplace_back(it->get(), depth);
@@ -24,60 +23,46 @@ void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, boo
     const auto [node, depth] = stack.back();
     stack.pop_back();
     visit(*node, depth);
-    // A leaf's expanded state is never read: most nodes are leaves, and the flag lies on another
-    // cache line than the children.
-    if (!node->children().empty() && (!onlyShown || node->expanded())) {
-      push(node->children(), depth + 1);
-    }
+    if (!node->children().empty()) push(node->children(), depth + 1);
   }
 }
 
 }  // namespace
 
-std::string SimTreeView::Render() const {
-  std::string out;
+std::vector<scenario::TreeRow> SimTreeView::Rows() const {
+  std::vector<scenario::TreeRow> rows;
+  rows.reserve(static_cast<std::size_t>(model_.count()));
   const treeview::TreeNode* const selected = model_.selected();
-  WalkDown(model_.roots(), true, [&](const treeview::TreeNode& node, int depth) {
-    const bool hasChildren = !node.children().empty();
-    out += &node == selected ? '>' : ' ';
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    out += !hasChildren ? ' ' : node.expanded() ? '-' : '+';
-    out += ' ';
-    out += node.text();
-    out += '\n';
-  });
-  return out;
+  struct Pending {
+    const treeview::TreeNode* node;
+    int32_t depth;
+    bool shown;
+  };
+  std::vector<Pending> pending;
+  const auto push = [&pending](const auto& level, int32_t depth, bool shown) {
+    for (auto it = level.rbegin(); it != level.rend(); ++it) {
+      pending.push_back({it->get(), depth, shown});
+    }
+  };
+  push(model_.roots(), 0, true);
+  while (!pending.empty()) {
+    const auto [node, depth, shown] = pending.back();
+    pending.pop_back();
+    const bool hasChildren = !node->children().empty();
+    rows.push_back({node->key(), node->text(), depth, shown, node->expanded(), hasChildren,
+                    node->tag(), node->image(), node->expandedImage(), node->bold(), node->sorted(),
+                    node == selected});
+    if (hasChildren) push(node->children(), depth + 1, shown && node->expanded());
+  }
+  return rows;
+}
+
+std::string SimTreeView::Render() const {
+  return scenario::DrawTree(Rows());
 }
 
 std::string SimTreeView::ToJson() const {
-  using Level = std::vector<std::shared_ptr<treeview::TreeNode>>;
-  const treeview::TreeNode* const selected = model_.selected();
-  std::string out = "[";
-  // Each frame is a level being written, and the next node of it to write.
-  std::vector<std::pair<const Level*, std::size_t>> stack{{&model_.roots(), 0}};
-  while (!stack.empty()) {
-    auto& [level, next] = stack.back();
-    if (next == level->size()) {
-      stack.pop_back();
-      out += stack.empty() ? "]" : "]}";
-      continue;
-    }
-    if (next > 0) out += ',';
-    const treeview::TreeNode& node = *(*level)[next++];
-    out += '{';
-    AppendJsonField(out, "key", node.key());
-    AppendJsonField(out, "text", node.text());
-    AppendJsonField(out, "tag", node.tag());
-    AppendJsonField(out, "image", node.image());
-    AppendJsonField(out, "expandedImage", node.expandedImage());
-    AppendJsonField(out, "bold", node.bold());
-    AppendJsonField(out, "expanded", node.expanded());
-    AppendJsonField(out, "sorted", node.sorted());
-    AppendJsonField(out, "selected", &node == selected);
-    out += "\"children\":[";
-    stack.emplace_back(&node.children(), 0);
-  }
-  return out;
+  return scenario::TreeJson(Rows());
 }
 
 std::string SimTreeView::dump() const {
@@ -86,7 +71,7 @@ std::string SimTreeView::dump() const {
                     std::to_string(model_.count()) + " nodes, root level " +
                     (model_.sorted() ? "sorted" : "not sorted") + ", selected " +
                     (selected ? "\"" + selected->key() + "\"" : std::string("nothing")) + "\n";
-  WalkDown(model_.roots(), false, [&](const treeview::TreeNode& node, int depth) {
+  WalkDown(model_.roots(), [&](const treeview::TreeNode& node, int depth) {
     out.append(static_cast<std::size_t>(depth) * 2 + 2, ' ');
     out += "[" + std::to_string(model_.IndexOf(node)) + "] key \"" + node.key() + "\" text \"" +
            node.text() + "\" tag \"" + node.tag() + "\" image \"" + node.image() + "\"";

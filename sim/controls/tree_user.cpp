@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "runtime/error.h"
-#include "sim/controls/raise_event.h"
 #include "sim/controls/sim_tree_view.h"
+#include "treeview/raise_event.h"
 
 namespace trevlin::sim {
 
@@ -31,13 +31,13 @@ SimNode& SimTreeView::ShownNode(std::string_view key) const {
 // A handler that removes the node ends the node's part of the sequence.
 void SimTreeView::ClickSequence(SimNode& node, int32_t button) {
   const std::shared_ptr<SimNode> keep = node.self();
-  RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
   if (node.attached()) {
     model_.Select(&node);
-    RaiseEvent(events_.NodeClick, Ref<host::Node>(keep));
+    treeview::RaiseEvent(events_.NodeClick, Ref<host::Node>(keep));
   }
-  RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.Click);
+  treeview::RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.Click);
 }
 
 void SimTreeView::UserClick(std::string_view key) {
@@ -56,7 +56,7 @@ void SimTreeView::UserDoubleClick(std::string_view key) {
   SimNode& node = ShownNode(key);
   const std::shared_ptr<SimNode> keep = node.self();
   ClickSequence(node, host::vbLeftButton);
-  RaiseEvent(events_.DblClick);
+  treeview::RaiseEvent(events_.DblClick);
   if (node.attached() && !node.children().empty()) {
     if (node.expanded()) {
       model_.Collapse(node);
@@ -64,11 +64,11 @@ void SimTreeView::UserDoubleClick(std::string_view key) {
       model_.Expand(node);
     }
   }
-  RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.MouseUp, host::vbLeftButton, 0, 0.0f, 0.0f);
 }
 
 void SimTreeView::UserKeyUp(int32_t keyCode, int32_t shift) {
-  RaiseEvent(events_.KeyUp, keyCode, shift);
+  treeview::RaiseEvent(events_.KeyUp, keyCode, shift);
 }
 
 // The key goes down (the tree moves), then up (KeyUp), as the Win32 tree view handles
@@ -173,9 +173,9 @@ void SimTreeView::UserRightClickEmpty() {
 }
 
 void SimTreeView::EmptyClickSequence(int32_t button) {
-  RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
-  RaiseEvent(events_.Click);
+  treeview::RaiseEvent(events_.MouseDown, button, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.MouseUp, button, 0, 0.0f, 0.0f);
+  treeview::RaiseEvent(events_.Click);
 }
 
 }  // namespace trevlin::sim

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "host/code_module.h"
-#include "sim/code/code_lines.h"
-#include "sim/code/procedure_index.h"
 #include "sim/editor/model_object.h"
-#include "sim/files/component_file.h"
+#include "sim/vba_names.h"
+#include "vba/code/code_lines.h"
+#include "vba/code/procedure_index.h"
+#include "vba/files/component_file.h"
 
 namespace trevlin::sim {
 

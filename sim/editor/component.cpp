@@ -12,8 +12,9 @@
 #include "sim/editor/new_component.h"
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
-#include "sim/files/module_text.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/files/module_text.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

@@ -8,7 +8,8 @@
 
 #include "host/vb_component.h"
 #include "sim/editor/model_object.h"
-#include "sim/files/component_file.h"
+#include "sim/vba_names.h"
+#include "vba/files/component_file.h"
 
 namespace trevlin::sim {
 

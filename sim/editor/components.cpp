@@ -9,8 +9,9 @@
 #include "sim/editor/editor_model.h"
 #include "sim/editor/new_component.h"
 #include "sim/editor/project.h"
-#include "sim/files/component_name.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/files/component_name.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

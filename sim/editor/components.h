@@ -12,7 +12,8 @@
 #include "runtime/text.h"
 #include "sim/editor/component.h"
 #include "sim/editor/model_object.h"
-#include "sim/files/component_file.h"
+#include "sim/vba_names.h"
+#include "vba/files/component_file.h"
 
 namespace trevlin::sim {
 

@@ -5,7 +5,6 @@
 
 #include "runtime/text.h"
 #include "sim/controls/sim_document_site.h"
-#include "sim/documents/office_document.h"
 #include "sim/editor/code_module.h"
 #include "sim/editor/code_pane.h"
 #include "sim/editor/command_bars.h"
@@ -18,8 +17,10 @@
 #include "sim/editor/project.h"
 #include "sim/editor/vbe.h"
 #include "sim/editor/window.h"
-#include "sim/files/file_error.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/documents/office_document.h"
+#include "vba/files/file_error.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 
@@ -226,7 +227,10 @@ OpenedProject Editor::OpenProject(ProjectFolder folder) {
 
 OpenedProject Editor::OpenDocument(const std::filesystem::path& path,
                                    const ProjectOverrides& overrides) {
-  OfficeDocument document = ReadOfficeDocument(path);
+  return OpenDocument(ReadOfficeDocument(path), overrides);
+}
+
+OpenedProject Editor::OpenDocument(OfficeDocument document, const ProjectOverrides& overrides) {
   VbaProject& read = document.project;
   ProjectManifest manifest;
   manifest.name = overrides.name.value_or(read.name);

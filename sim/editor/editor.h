@@ -26,9 +26,11 @@
 #include "sim/editor/project.h"
 #include "sim/editor/window.h"
 #include "sim/faults/fault_injector.h"
-#include "sim/files/project_folder.h"
 #include "sim/system/sim_system.h"
 #include "sim/user/scripted_user.h"
+#include "sim/vba_names.h"
+#include "vba/documents/office_document.h"
+#include "vba/files/project_folder.h"
 
 namespace trevlin::sim {
 
@@ -104,6 +106,8 @@ class Editor {
   // cannot be read raises (53, 75, 57, 321 naming the file and what is wrong).
   OpenedProject OpenDocument(const std::filesystem::path& path,
                              const ProjectOverrides& overrides = {});
+  // Opens a document read already, as OpenDocument does.
+  OpenedProject OpenDocument(OfficeDocument document, const ProjectOverrides& overrides = {});
   // Opens a folder read already. Subfolders that are projects of their own are not opened.
   OpenedProject OpenProject(ProjectFolder folder);
   void CloseProject(const Ref<SimProject>& project);

@@ -15,7 +15,13 @@
 #include "sim/editor/editor_command.h"
 #include "sim/faults/fault_injector.h"
 
+namespace trevlin::vba {
+struct ProjectManifest;
+}  // namespace trevlin::vba
+
 namespace trevlin::sim {
+
+using vba::ProjectManifest;
 
 class SimProject;
 class SimComponent;
@@ -25,7 +31,6 @@ class SimCommandBars;
 class SimCommandBar;
 class SimCommandBarControl;
 class SimCommandBarEvents;
-struct ProjectManifest;
 
 enum class WindowKind { kMain, kProject, kProperties, kCode, kDesigner, kTool };
 

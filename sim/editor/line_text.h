@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sim/code/code_lines.h"
+#include "sim/vba_names.h"
+#include "vba/code/code_lines.h"
 
 namespace trevlin::sim {
 

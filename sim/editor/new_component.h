@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "sim/files/component_file.h"
-#include "sim/files/component_name.h"
+#include "sim/vba_names.h"
+#include "vba/files/component_file.h"
+#include "vba/files/component_name.h"
 
 namespace trevlin::sim {
 

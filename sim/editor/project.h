@@ -7,7 +7,8 @@
 
 #include "host/vb_project.h"
 #include "sim/editor/model_object.h"
-#include "sim/files/project_manifest.h"
+#include "sim/vba_names.h"
+#include "vba/files/project_manifest.h"
 
 namespace trevlin::sim {
 

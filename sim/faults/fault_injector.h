@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "treeview/member_hook.h"
 
 namespace trevlin::sim {
 
-class FaultInjector {
+// The tree view control's objects check their faults through its member hook.
+class FaultInjector final : public treeview::MemberHook {
  public:
   static constexpr int32_t kAlways = -1;
 
@@ -28,6 +30,10 @@ class FaultInjector {
   void Check(std::string_view type, std::string_view member) {
     ++calls_;
     if (!faults_.empty() || recording_) CheckSlow(type, member);
+  }
+
+  void Entering(std::string_view object, std::string_view member) override {
+    Check(object, member);
   }
 
   // Host calls made so far, for benchmarks that report calls per operation.

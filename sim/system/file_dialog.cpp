@@ -6,8 +6,9 @@
 
 #include "host/file_dialog_flags.h"
 #include "runtime/text_utf8.h"
-#include "sim/files/utf8_path.h"
 #include "sim/system/sim_system.h"
+#include "sim/vba_names.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

@@ -3,8 +3,9 @@
 #include <system_error>
 
 #include "runtime/error.h"
-#include "sim/files/utf8_path.h"
 #include "sim/system/sim_system.h"
+#include "sim/vba_names.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

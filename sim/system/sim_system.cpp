@@ -4,7 +4,8 @@
 
 #include "runtime/error.h"
 #include "sim/clock/sim_timer.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 

@@ -40,17 +40,11 @@ class SimSystem : public host::System {
   std::string LoadResString(int32_t id) override;
   void SetRedraw(host::WindowHandle window, bool redraw) override;
   std::string CurrentDirectory() override;
-  // A relative path is taken from CurrentDirectory. True for an existing file, not a directory.
+  // The file members raise as host::System says, on the real file system.
   bool FileExists(std::string_view path) override;
-  // 53 for a file that is not there, 76 for a folder that is not there, 75 for a directory,
-  // 70 when the file system refuses.
   void DeleteFile(std::string_view path) override;
-  // parent\Trevlin<n>.tmp with the first free n; 76 when parent is not a folder, 70 when refused.
   std::string CreateTemporaryDirectory(std::string_view parent) override;
-  // 53 when from is not a file, 76 when to's folder is not there, 75 when to is a directory,
-  // 70 when refused.
   void MoveFile(std::string_view from, std::string_view to) override;
-  // 76 when path is not there, 75 when it is not a directory, 70 when refused.
   void RemoveDirectory(std::string_view path) override;
   void DoEvents() override;
   Ref<host::Timer> CreateTimer() override;

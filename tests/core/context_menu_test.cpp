@@ -178,7 +178,8 @@ TEST_F(ContextMenuTest, AFailedItemLeavesTheOthersBuiltAndConnected) {
   editor.faults().Arm("System", "LoadResString", 5, 1, "No such string");
   Open({"excel-budget"});
 
-  EXPECT_THAT(Boxes(), ElementsAre("Trevlin.Simulation.mGlobal.AddMenuCommand -> 5: No such string"));
+  EXPECT_THAT(Boxes(),
+              ElementsAre("Trevlin.Simulation.mGlobal.AddMenuCommand -> 5: No such string"));
   EXPECT_FALSE(Doc().menu().mnuViewObject);
   EXPECT_THAT(Captions(Popup()),
               ElementsAre("View &Code", "Prop&erties...", "I&nsert", "&Import File", "E&xport File",
@@ -307,7 +308,7 @@ void PrintTo(const HostCase& h, std::ostream* os) {
 class HostTest : public ContextMenuTest, public ::testing::WithParamInterface<HostCase> {};
 
 TEST_P(HostTest, TheUserFormItemIsHiddenOnlyUnderAccess) {
-  sim::ProjectOverrides overrides;
+  vba::ProjectOverrides overrides;
   overrides.host = GetParam().host;
   editor.OpenProjectFolder(ExamplesDir() / "access-orders", overrides);
   Start();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "sim/controls/sim_toolbar.h"
+#include "sim/editor/command_bars.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
 #include "tests/core/command_fixture.h"
@@ -336,20 +337,39 @@ INSTANTIATE_TEST_SUITE_P(Nodes, NoRemoveTest,
                                            NoRemoveCase{"Folder", kModulesFolder, "&Remove"}),
                          [](const auto& tp) { return tp.param.name; });
 
-// The menu was last shown for modReport; the editor's own command for modBudget has another
-// caption, so nothing is found and nothing removed.
-TEST_F(ExplorerCommandsTest, RemoveFindsNoEditorCommandUnderAnotherComponentsCaption) {
+// The menu was last shown for modReport, then modBudget was selected: Remove acts on the selected
+// node, the editor's own command found by the caption made from that node's key, never by the
+// caption the menu kept from its last showing.
+TEST_F(ExplorerCommandsTest, RemoveActsOnTheSelectedNodeWhateverTheMenuShowedLast) {
   Open({"excel-budget"});
   RightClick(kModReport);
   editor.ClosePopup();
   Click(kModBudget);
+  editor.user().QueueAnswer(host::vbNo);
 
   Doc().commands().mnuhRemove_Click();
 
-  EXPECT_THAT(editor.CommandLog(), IsEmpty());
-  EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(Component("BudgetTool", "modBudget"));
+  EXPECT_THAT(editor.CommandLog(), ElementsAre("Remove: modBudget"));
+  EXPECT_FALSE(Component("BudgetTool", "modBudget"));
   EXPECT_TRUE(Component("BudgetTool", "modReport"));
+}
+
+// An editor whose Project window bar has another name (a localized one): Remove goes by the
+// editor's control Id, and still only for the component the caption names.
+TEST_F(ExplorerCommandsTest, RemoveInALocalizedEditorGoesByIdForTheNamedComponentOnly) {
+  Open({"excel-budget"});
+  editor.model().commandBars().Find("Project Window")->SetName("Fenêtre Projet");
+  RightClick(kModReport);
+  editor.ClosePopup();
+  Click(kModBudget);
+  Doc().commands().mnuhRemove_Click();
+  EXPECT_THAT(editor.CommandLog(), IsEmpty()) << "a stale caption names another component";
+
+  editor.user().QueueAnswer(host::vbNo);
+  Pick(kModReport, {"&Remove modReport..."});
+  EXPECT_THAT(editor.CommandLog(), ElementsAre("Remove: modReport"));
+  EXPECT_FALSE(Component("BudgetTool", "modReport"));
+  EXPECT_TRUE(Component("BudgetTool", "modBudget"));
 }
 
 struct PrintCase {

@@ -9,12 +9,13 @@
 #include "commands/import_export.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
-#include "sim/files/file_error.h"
-#include "sim/files/utf8_path.h"
+#include "sim/vba_names.h"
 #include "tests/core/command_fixture.h"
 #include "tests/core/fake_dialogs.h"
-#include "tests/sim/files_fixture.h"
+#include "tests/vba/files_fixture.h"
 #include "tree/project_identity.h"
+#include "vba/files/file_error.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::testing {
 namespace {
@@ -42,14 +43,14 @@ const std::string kForm = NodeKey(kBudget, {"frmExpense"});
 
 class ImportExportTest : public CommandTest {
  protected:
-  ImportExportTest() { editor.system().SetCurrentDirectory(sim::PathToUtf8(folder.path())); }
+  ImportExportTest() { editor.system().SetCurrentDirectory(vba::PathToUtf8(folder.path())); }
 
-  std::string InFolder(std::string_view name) const { return sim::PathToUtf8(folder / name); }
+  std::string InFolder(std::string_view name) const { return vba::PathToUtf8(folder / name); }
   // The names in the folder, sorted; a temporary folder left behind shows here.
   std::vector<std::string> Listing() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-      names.push_back(sim::PathToUtf8(entry.path().filename()));
+      names.push_back(vba::PathToUtf8(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -58,7 +59,7 @@ class ImportExportTest : public CommandTest {
   std::string Written(const Ref<sim::SimComponent>& component, std::string_view name,
                       std::string_view extension = {}) const {
     const fs::path file = reference / name;
-    if (!fs::exists(file)) component->WriteFile(sim::PathToUtf8(file));
+    if (!fs::exists(file)) component->WriteFile(vba::PathToUtf8(file));
     const fs::path wanted = extension.empty() ? file : fs::path(file).replace_extension(extension);
     return sim::TempFolder::ReadBytes(wanted);
   }
@@ -96,7 +97,7 @@ TEST_F(ImportExportTest, ImportGoesIntoTheProjectOfTheSelectedFolder) {
   EXPECT_FALSE(dialog.save);
   EXPECT_EQ(dialog.title, "Import File");
   EXPECT_EQ(dialog.filter, kImportFilter);
-  EXPECT_EQ(dialog.initialDir, sim::PathToUtf8(folder.path()));
+  EXPECT_EQ(dialog.initialDir, vba::PathToUtf8(folder.path()));
   EXPECT_EQ(dialog.flags, kOpenFlags);
   EXPECT_EQ(dialog.proposedName, "");
   EXPECT_EQ(editor.VBE()->ActiveVBProject()->Name(), "LetterMacros");
@@ -145,7 +146,7 @@ TEST_P(BadImportTest, OneReportAndNothingImported) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
     ::testing::Values(BadImport{"NotText", "notes.bas", "Attribute VB_Name = \"A\"\r\n\x01\r\n",
-                                sim::kInvalidFileFormat},
+                                vba::kInvalidFileFormat},
                       BadImport{"NotThere", "missing.bas", "", err::kFileNotFound}),
     [](const auto& tp) { return tp.param.name; });
 
@@ -193,7 +194,7 @@ TEST_P(ExportTest, TheDialogProposesTheComponentsFileAndTheEditorWritesIt) {
   EXPECT_EQ(dialog.proposedName, e.component);
   EXPECT_EQ(dialog.defExt, e.extension);
   EXPECT_EQ(dialog.filter, Nul({e.description, e.pattern, "All Files (*.*)", "*.*", ""}));
-  EXPECT_EQ(dialog.initialDir, sim::PathToUtf8(folder.path()));
+  EXPECT_EQ(dialog.initialDir, vba::PathToUtf8(folder.path()));
   EXPECT_EQ(dialog.flags, kSaveFlags);
   const Ref<sim::SimComponent> component = Component("BudgetTool", e.component);
   EXPECT_EQ(folder.Read(file), Written(component, file));
@@ -344,10 +345,10 @@ TEST_F(ImportExportTest, ATemporaryFolderThatCannotBeRemovedIsReportedWithItsPat
   EXPECT_NE(folder.Read("frmExpense.frm"), "old form\r\n");
   EXPECT_THAT(Listing(), ElementsAre("Trevlin1.tmp", "frmExpense.frm", "frmExpense.frx"));
   ASSERT_EQ(Boxes().size(), 2u) << editor.dump();
-  EXPECT_EQ(Boxes()[1], "Trevlin.Simulation.mGlobal.ExportFile(20) -> 70: The file was exported, "
-                        "but its temporary folder " +
-                            (folder / "Trevlin1.tmp").string() +
-                            " could not be removed: Permission denied");
+  EXPECT_EQ(Boxes()[1],
+            "Trevlin.Simulation.mGlobal.ExportFile(20) -> 70: The file was exported, "
+            "but its temporary folder " +
+                (folder / "Trevlin1.tmp").string() + " could not be removed: Permission denied");
 }
 
 // The new .frx is in place when the .frm turns out not to be replaceable (here a folder of that

@@ -12,6 +12,7 @@
 #include "sim/controls/sim_toolbar.h"
 #include "sim/editor/component.h"
 #include "tests/core/addin_fixture.h"
+#include "tree/node_identity.h"
 #include "tree/node_model.h"
 
 namespace trevlin::testing {
@@ -20,13 +21,12 @@ namespace trevlin::testing {
 inline constexpr std::string_view kBudget =
     "BudgetTool(C:\\Users\\Ann\\Documents\\Budget 2026.xlsm)";
 
-// A node key: the elements joined with "..".
+// A node key: of the project, of its component, or of the component's procedure by its text.
 inline std::string Key(std::string_view project, std::string_view component = {},
                        std::string_view procedure = {}) {
-  std::string key(project);
-  if (!component.empty()) key = tree::JoinKey(key, component);
-  if (!procedure.empty()) key = tree::JoinKey(key, procedure);
-  return key;
+  if (component.empty()) return std::string(project);
+  if (procedure.empty()) return tree::NodeIdentity::Component(project, component).Key();
+  return tree::NodeIdentity::ProcedureOfText(project, component, procedure).Key();
 }
 
 class SyncTest : public AddinTest {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/files/utf8_path.h"
 #include "tests/core/tools_fixture.h"
 #include "tests/core/tools_json.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::testing {
 namespace {
@@ -250,7 +250,7 @@ TEST_F(TreeOutlineTest, TheReadingCasesOpenWithEveryComponentAndProcedure) {
   for (const ReadingCase& c : cases) {
     // As the program joins them: the folder as given, the file's own path with the system's
     // separators.
-    const std::string path = sim::PathToUtf8(fixture / sim::PathFromUtf8(c.file).make_preferred());
+    const std::string path = vba::PathToUtf8(fixture / vba::PathFromUtf8(c.file).make_preferred());
     expected.push_back("component\t" + c.type + "\tReading\t" + c.component + "\t\t\t" + path +
                        "\t\t");
     for (const std::string& procedure : c.procedures) {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "runtime/error.h"
-#include "sim/files/code_page.h"
-#include "sim/files/component_file.h"
+#include "vba/files/code_page.h"
+#include "vba/files/component_file.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove(frx, ignored);
   }
   try {
-    const trevlin::sim::CodePage codePage(kCodePages[(choice >> 3) & 3]);
-    trevlin::sim::ReadComponentFile(file, codePage);
+    const trevlin::vba::CodePage codePage(kCodePages[(choice >> 3) & 3]);
+    trevlin::vba::ReadComponentFile(file, codePage);
   } catch (const trevlin::RuntimeError&) {
     // A file the reader refuses: the error names it, which is all a bad file may do.
   }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/error.h"
-#include "sim/documents/office_document.h"
+#include "vba/documents/office_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One file for the whole run; the reader tells a zip package from a compound file by its bytes.
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   try {
-    trevlin::sim::ReadOfficeDocument(file);
+    trevlin::vba::ReadOfficeDocument(file);
   } catch (const trevlin::RuntimeError&) {
     // A document the reader refuses: the error names it, which is all a bad document may do.
   }

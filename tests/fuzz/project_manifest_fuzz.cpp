@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "runtime/error.h"
-#include "sim/files/project_manifest.h"
+#include "vba/files/project_manifest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  trevlin::sim::ProjectManifest manifest;
+  trevlin::vba::ProjectManifest manifest;
   std::vector<trevlin::Error> problems;
-  trevlin::sim::ReadProjectManifest(std::string_view(reinterpret_cast<const char*>(data), size),
+  trevlin::vba::ReadProjectManifest(std::string_view(reinterpret_cast<const char*>(data), size),
                                     "project.ini", manifest, problems);
   return 0;
 }

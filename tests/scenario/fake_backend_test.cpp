@@ -59,8 +59,6 @@ class BrokenWindow : public ToolWindowProbe {
  public:
   std::string Caption() override { return "Broken"; }
   bool Visible() override { return true; }
-  std::string DrawTree() override { return "  node\n"; }
-  std::string TreeJson() override { return "[]"; }
   std::vector<TreeRow> TreeRows() override { return {{"node", "node", 0, true, false, false}}; }
   std::optional<std::string> SelectedKey() override { return std::nullopt; }
   std::optional<std::string> NodeImage(std::string_view key) override {
@@ -116,7 +114,7 @@ TEST(ScenarioRunnerOnAFakeBackend, AStandardExceptionFailsTheCommandAndEndsTheRu
   ASSERT_TRUE(result.failure.has_value());
   EXPECT_EQ(result.failure->line, 2);
   EXPECT_EQ(result.failure->message, "click: unexpected exception: the tree view is gone");
-  EXPECT_EQ(result.output, "  node\n");
+  EXPECT_EQ(result.output, "   node\n") << "the runner draws the backend's rows";
 }
 
 // Keys work on a backend that gives no rows of its tree; a short reference says it needs them.

@@ -9,7 +9,8 @@
 
 #include "sim/clock/sim_timer.h"
 #include "sim/clock/virtual_clock.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

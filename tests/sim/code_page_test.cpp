@@ -1,6 +1,6 @@
 // Tests of code pages: decoding and encoding through the system's converter, the settings that
 // name a code page, and a project whose files are in one (reading, exporting, importing).
-#include "sim/files/code_page.h"
+#include "vba/files/code_page.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,9 @@
 
 #include "sim/editor/component.h"
 #include "sim/editor/editor.h"
-#include "sim/files/file_error.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
+#include "vba/files/file_error.h"
 
 namespace trevlin::sim {
 namespace {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "sim/controls/sim_document_site.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

@@ -7,7 +7,8 @@
 
 #include "sim/controls/sim_image_list.h"
 #include "sim/controls/sim_toolbar.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

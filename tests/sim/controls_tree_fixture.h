@@ -12,7 +12,8 @@
 #include "runtime/error.h"
 #include "sim/controls/sim_tree_view.h"
 #include "sim/faults/fault_injector.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 

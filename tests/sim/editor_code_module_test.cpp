@@ -2,8 +2,9 @@
 // lines out of range, and the hidden attributes kept through edits.
 #include <gtest/gtest.h>
 
+#include "sim/vba_names.h"
 #include "tests/sim/editor_fixture.h"
-#include "tests/sim/files_fixture.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "sim/editor/editor_bars.h"
+#include "sim/vba_names.h"
 #include "tests/sim/editor_fixture.h"
-#include "tests/sim/files_fixture.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

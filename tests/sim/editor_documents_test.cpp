@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "host/vb_component.h"
-#include "sim/files/component_file.h"
-#include "sim/files/utf8_path.h"
-#include "tests/sim/documents_fixture.h"
+#include "sim/vba_names.h"
 #include "tests/sim/editor_fixture.h"
-#include "tests/sim/files_fixture.h"
+#include "tests/vba/documents_fixture.h"
+#include "tests/vba/files_fixture.h"
+#include "vba/files/component_file.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 namespace {

@@ -2,8 +2,9 @@
 // references, the active project, and opening a project from a folder.
 #include <gtest/gtest.h>
 
+#include "sim/vba_names.h"
 #include "tests/sim/editor_fixture.h"
-#include "tests/sim/files_fixture.h"
+#include "tests/vba/files_fixture.h"
 
 namespace trevlin::sim {
 namespace {

@@ -12,7 +12,7 @@
 #include "scenario/scenario_paths.h"
 #include "sim/backend/sim_backend.h"
 #include "sim/editor/editor.h"
-#include "sim/files/utf8_path.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 namespace {

@@ -11,9 +11,10 @@
 
 #include "host/file_dialog_flags.h"
 #include "host/system.h"
-#include "sim/files/utf8_path.h"
 #include "sim/system/sim_system.h"
-#include "tests/sim/files_fixture.h"
+#include "sim/vba_names.h"
+#include "tests/vba/files_fixture.h"
+#include "vba/files/utf8_path.h"
 
 namespace trevlin::sim {
 namespace {

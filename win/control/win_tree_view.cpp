@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "treeview/raise_event.h"
 #include "treeview/tree_errors.h"
 #include "win/com/com_guard.h"
 #include "win/com/module_count.h"
@@ -16,12 +17,6 @@
 namespace trevlin::win {
 
 namespace {
-
-template <class Handler, class... Args>
-void RaiseEvent(const Handler& handler, Args&&... args) {
-  const Handler copy = handler;
-  if (copy) copy(std::forward<Args>(args)...);
-}
 
 // Buttons, lines, lines at the root, the selection shown without the focus.
 constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
@@ -39,100 +34,34 @@ int CALLBACK ByModelPosition(LPARAM first, LPARAM second, LPARAM) {
 
 }  // namespace
 
-// ---- Nodes ----
-
-treeview::TreeModel& WinNodes::Model() const {
-  if (!tree_) treeview::RaiseControlDeleted(treeview::kNodesSource);
-  return tree_->model_;
-}
-
-int32_t WinNodes::Count() {
-  return Model().count();
-}
-
-// A relative that is no node of this control goes to the model as one of another tree.
-Ref<host::Node> WinNodes::Add(const Ref<host::Node>& relative, int32_t relationship,
-                              std::string_view key, std::string_view text, std::string_view image) {
-  treeview::TreeModel& model = Model();
-  std::optional<treeview::TreeNode*> anchor;
-  if (relative) anchor = RefCast<WinNode>(relative).get();
-  return AsNode(&model.Add(anchor, relationship, key, text, image));
-}
-
-Ref<host::Node> WinNodes::Item(std::string_view key) {
-  return AsNode(&Model().Item(key));
-}
-
-void WinNodes::Remove(int32_t index) {
-  treeview::TreeModel& model = Model();
-  model.Remove(model.At(index));
-}
-
-void WinNodes::Clear() {
-  Model().Clear();
-}
-
 // ---- The control's members ----
 
-WinTreeView::WinTreeView() : nodes_(std::make_shared<WinNodes>(this)) {}
+WinTreeView::WinTreeView() : ControlTreeView(nullptr) {}
 
 WinTreeView::~WinTreeView() {
-  nodes_->tree_ = nullptr;
   Close();
 }
 
-Ref<host::Nodes> WinTreeView::Nodes() {
-  return Ref<host::Nodes>(nodes_);
-}
-
-Ref<host::Node> WinTreeView::SelectedItem() {
-  return AsNode(model_.selected());
-}
-
-bool WinTreeView::Sorted() {
-  return model_.sorted();
-}
-
-void WinTreeView::SetSorted(bool sorted) {
-  model_.SetSorted(nullptr, sorted);
-}
-
-void WinTreeView::SetIndentation(float indentation) {
-  if (indentation < 0) Raise(err::kInvalidPropertyValue, treeview::kTreeViewSource);
-  indentation_ = indentation;
+void WinTreeView::IndentationChanged() {
   if (hwnd_) Send(TVM_SETINDENT, static_cast<WPARAM>(PixelsOfTwips(indentation_, dpi_)), 0);
 }
 
-// Images are checked once an image list is set, against this control's own kind of list.
-void WinTreeView::SetImageList(const Ref<host::ImageList>& imageList) {
+// Images are checked against this control's own kind of list.
+std::function<bool(std::string_view image)> WinTreeView::TakeImageList(
+    const Ref<host::ImageList>& imageList) {
   images_ = RefCast<WinImageList>(imageList);
-  if (images_) {
-    const Ref<WinImageList> list = images_;
-    model_.SetImageCheck([list](std::string_view image) { return list->Holds(image); });
-  } else {
-    model_.SetImageCheck(nullptr);
-  }
   if (hwnd_) ApplyImages();
+  if (!images_) return nullptr;
+  const Ref<WinImageList> list = images_;
+  return [list](std::string_view image) { return list->Holds(image); };
 }
 
-host::WindowHandle WinTreeView::hWnd() {
+host::WindowHandle WinTreeView::Window() const {
   return static_cast<host::WindowHandle>(reinterpret_cast<LONG_PTR>(hwnd_));
 }
 
-void WinTreeView::SetWidth(float width) {
-  if (width < 0) Raise(err::kInvalidPropertyValue, treeview::kTreeViewSource);
-  width_ = width;
+void WinTreeView::SizeChanged() {
   Place();
-}
-
-void WinTreeView::SetHeight(float height) {
-  if (height < 0) Raise(err::kInvalidPropertyValue, treeview::kTreeViewSource);
-  height_ = height;
-  Place();
-}
-
-void WinTreeView::SetEvents(host::TreeViewEvents events) {
-  events_ = std::move(events);
 }
 
 const std::string& WinTreeView::ShownImage(const treeview::TreeNode& node) const {
@@ -258,11 +187,11 @@ void WinTreeView::ScrollIntoView(WinNode& node) {
 // ---- The model's notices ----
 
 std::shared_ptr<treeview::TreeNode> WinTreeView::NewNode() {
-  return std::make_shared<WinNode>(*this);
+  return std::make_shared<WinNode>();
 }
 
-void WinTreeView::Expanding(treeview::TreeNode& node) {
-  RaiseEvent(events_.Expand, AsNode(&node));
+void WinTreeView::MadeVisible(treeview::TreeNode& node) {
+  ScrollIntoView(static_cast<WinNode&>(node));
 }
 
 void WinTreeView::Added(treeview::TreeNode& node) {
@@ -382,7 +311,8 @@ float WinTreeView::TwipsY(LPARAM position) const {
 void WinTreeView::MouseDown(int32_t button, LPARAM position) {
   press_ = {button, true};
   RunGuarded("tree view MouseDown", [&] {
-    RaiseEvent(events_.MouseDown, button, ShiftState(), TwipsX(position), TwipsY(position));
+    treeview::RaiseEvent(events_.MouseDown, button, ShiftState(), TwipsX(position),
+                         TwipsY(position));
   });
 }
 
@@ -394,9 +324,10 @@ void WinTreeView::ButtonReleased() {
   if (hwnd_) ScreenToClient(hwnd_, &point);
   const LPARAM client = MAKELPARAM(point.x, point.y);
   RunGuarded("tree view MouseUp", [&] {
-    RaiseEvent(events_.MouseUp, press.button, ShiftState(), TwipsX(client), TwipsY(client));
+    treeview::RaiseEvent(events_.MouseUp, press.button, ShiftState(), TwipsX(client),
+                         TwipsY(client));
   });
-  if (press.click) RunGuarded("tree view Click", [&] { RaiseEvent(events_.Click); });
+  if (press.click) RunGuarded("tree view Click", [&] { treeview::RaiseEvent(events_.Click); });
 }
 
 // The node under the pointer is selected before NodeClick, for either button.
@@ -404,7 +335,7 @@ void WinTreeView::NodeClicked(WinNode& node) {
   const std::shared_ptr<WinNode> keep = node.self();
   RunGuarded("tree view NodeClick", [&] {
     model_.Select(&node);
-    if (node.attached()) RaiseEvent(events_.NodeClick, AsNode(&node));
+    if (node.attached()) treeview::RaiseEvent(events_.NodeClick, AsNode(&node));
   });
 }
 
@@ -426,7 +357,7 @@ LRESULT WinTreeView::UserExpanding(WinNode& node, bool expand) {
 }
 
 void WinTreeView::DoubleClicked() {
-  RunGuarded("tree view DblClick", [&] { RaiseEvent(events_.DblClick); });
+  RunGuarded("tree view DblClick", [&] { treeview::RaiseEvent(events_.DblClick); });
   const Hit hit = HitAtMessage();
   if (!hit.onItem() || !hit.node->attached() || hit.node->children().empty()) return;
   const std::shared_ptr<WinNode> keep = hit.node->self();
@@ -551,8 +482,9 @@ LRESULT WinTreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYUP: {
       const LRESULT result = nativeResult();
-      RunGuarded("tree view KeyUp",
-                 [&] { RaiseEvent(events_.KeyUp, static_cast<int32_t>(wParam), ShiftState()); });
+      RunGuarded("tree view KeyUp", [&] {
+        treeview::RaiseEvent(events_.KeyUp, static_cast<int32_t>(wParam), ShiftState());
+      });
       return result;
     }
     default:

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "host/tree_view.h"
-#include "treeview/tree_hooks.h"
+#include "treeview/control_tree_view.h"
 #include "treeview/tree_model.h"
 #include "win/control/win_image_list.h"
 #include "win/control/win_node.h"
@@ -18,52 +18,18 @@
 
 namespace trevlin::win {
 
-class WinTreeView;
-
-class WinNodes : public host::Nodes {
- public:
-  explicit WinNodes(WinTreeView* tree) : tree_(tree) {}
-
-  int32_t Count() override;
-  Ref<host::Node> Add(const Ref<host::Node>& relative, int32_t relationship, std::string_view key,
-                      std::string_view text, std::string_view image) override;
-  Ref<host::Node> Item(std::string_view key) override;
-  void Remove(int32_t index) override;
-  void Clear() override;
-
- private:
-  friend class WinTreeView;
-  treeview::TreeModel& Model() const;
-
-  WinTreeView* tree_;  // nullptr once the tree is gone
-};
-
 // The events, in the order the core relies on (win/README.md): a click on a node raises
 // MouseDown, then the node is selected and NodeClick raised, then MouseUp and Click; the right
 // button alike, its menu left to the handlers; a double click adds DblClick, the node's expansion
 // toggled through the model, and a second MouseUp; a click on an expand mark raises Expand only.
-class WinTreeView : public host::TreeView, private treeview::TreeHooks {
+// The members and Nodes are treeview::ControlTreeView's; this control mirrors the properties it
+// shows into its window.
+class WinTreeView : public treeview::ControlTreeView {
  public:
   WinTreeView();
   ~WinTreeView() override;
   WinTreeView(const WinTreeView&) = delete;
   WinTreeView& operator=(const WinTreeView&) = delete;
-
-  Ref<host::Nodes> Nodes() override;
-  Ref<host::Node> SelectedItem() override;
-  bool Sorted() override;
-  void SetSorted(bool sorted) override;
-  float Indentation() override { return indentation_; }
-  // Below zero raises 380.
-  void SetIndentation(float indentation) override;
-  void SetImageList(const Ref<host::ImageList>& imageList) override;
-  // 0 while the control has no window.
-  host::WindowHandle hWnd() override;
-  float Left() override { return left_; }
-  float Top() override { return top_; }
-  void SetWidth(float width) override;
-  void SetHeight(float height) override;
-  void SetEvents(host::TreeViewEvents events) override;
 
   // The window, a child of parent at the DPI given; every node of the model goes into it. Close
   // destroys it; the model keeps the nodes.
@@ -85,11 +51,16 @@ class WinTreeView : public host::TreeView, private treeview::TreeHooks {
   void ScrollIntoView(WinNode& node);
 
  private:
-  friend class WinNodes;
+  // The control's hooks.
+  host::WindowHandle Window() const override;
+  std::function<bool(std::string_view image)> TakeImageList(
+      const Ref<host::ImageList>& imageList) override;
+  void IndentationChanged() override;
+  void SizeChanged() override;
 
   // The model's hooks.
   std::shared_ptr<treeview::TreeNode> NewNode() override;
-  void Expanding(treeview::TreeNode& node) override;
+  void MadeVisible(treeview::TreeNode& node) override;
   void Added(treeview::TreeNode& node) override;
   void Removed(treeview::TreeNode& node, treeview::TreeNode* parent) override;
   void Cleared() override;
@@ -128,9 +99,6 @@ class WinTreeView : public host::TreeView, private treeview::TreeHooks {
   float TwipsX(LPARAM position) const;
   float TwipsY(LPARAM position) const;
 
-  std::shared_ptr<WinNodes> nodes_;
-  treeview::TreeModel model_{*this};
-  host::TreeViewEvents events_;
   std::function<void()> onFocus_;
   Ref<WinImageList> images_;
   HWND hwnd_ = nullptr;
@@ -143,8 +111,6 @@ class WinTreeView : public host::TreeView, private treeview::TreeHooks {
     bool click = false;
   } press_;
   std::wstring textBuffer_;
-  float indentation_ = 566.93f;
-  float left_ = 30, top_ = 390, width_ = 3495, height_ = 3555;
 };
 
 }  // namespace trevlin::win

@@ -31,20 +31,15 @@ class WinSystem : public host::System {
   void ClipboardClear() override;
   host::ClipboardContents ClipboardSave() override;
   void ClipboardRestore(const host::ClipboardContents& contents) override;
-  // 5 for an id not in the table.
   std::string LoadResString(int32_t id) override;
   void SetRedraw(host::WindowHandle window, bool redraw) override;
   std::string CurrentDirectory() override;
-  // A relative path is taken from the current directory. True for a file, not a directory.
+  // The file members raise as host::System says, through the Win32 file functions; a refusal
+  // other than a denied access raises 75.
   bool FileExists(std::string_view path) override;
-  // 53 for a file that is not there, 76 for a folder that is not there, 75 for a directory, 70
-  // when refused.
   void DeleteFile(std::string_view path) override;
-  // parent\Trevlin<n>.tmp with the first free n; 76 when parent is no folder.
   std::string CreateTemporaryDirectory(std::string_view parent) override;
-  // 53 when from is no file, 76 when to's folder is not there, 75 when to is a directory.
   void MoveFile(std::string_view from, std::string_view to) override;
-  // 76 when path is not there, 75 when it is no directory.
   void RemoveDirectory(std::string_view path) override;
   // Dispatches what is queued now, at most a bounded number of messages, then returns.
   void DoEvents() override;

@@ -7,7 +7,6 @@
 #include "runtime/error.h"
 #include "scenario/scenario_failed.h"
 #include "sim/backend/tool_window_lookup.h"
-#include "sim/controls/json_writer.h"
 #include "win/com/bstr.h"
 #include "win/com/utf16.h"
 
@@ -127,38 +126,12 @@ ComToolWindowProbe::Control ComToolWindowProbe::Current(bool needTree) const {
   return control;
 }
 
-std::string ComToolWindowProbe::DrawTree() {
-  const Control control = Current(true);
-  const HTREEITEM selected = Next(control.tree, nullptr, TVGN_CARET);
-  std::string out;
-  std::vector<std::pair<HTREEITEM, int>> stack;
-  const auto pushLevel = [&](HTREEITEM first, int depth) {
-    std::vector<HTREEITEM> level;
-    for (HTREEITEM item = first; item; item = Next(control.tree, item, TVGN_NEXT))
-      level.push_back(item);
-    for (auto it = level.rbegin(); it != level.rend(); ++it) stack.emplace_back(*it, depth);
-  };
-  pushLevel(Next(control.tree, nullptr, TVGN_ROOT), 0);
-  while (!stack.empty()) {
-    const auto [item, depth] = stack.back();
-    stack.pop_back();
-    const ItemView view = Read(control.tree, item);
-    const HTREEITEM child = Next(control.tree, item, TVGN_CHILD);
-    out += item == selected ? '>' : ' ';
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += !child ? ' ' : view.expanded ? '-' : '+';
-    out += ' ';
-    out += view.text;
-    out += '\n';
-    if (child && view.expanded) pushLevel(child, depth + 1);
-  }
-  return out;
-}
-
-// Every node in the order the tree shows them, hidden ones included: texts and states from the
-// window, keys from the control.
+// Every node in the order the tree shows them, hidden ones included: texts, states and the
+// selection from the window; the add-in's keys, tags and image keys, which a Win32 tree does not
+// hold, from the control.
 std::vector<scenario::TreeRow> ComToolWindowProbe::TreeRows() {
   const Control control = Current(true);
+  const HTREEITEM selected = Next(control.tree, nullptr, TVGN_CARET);
   std::vector<scenario::TreeRow> rows;
   struct Pending {
     HTREEITEM item;
@@ -177,57 +150,16 @@ std::vector<scenario::TreeRow> ComToolWindowProbe::TreeRows() {
   while (!stack.empty()) {
     const Pending pending = stack.back();
     stack.pop_back();
-    const ItemView view = Read(control.tree, pending.item);
+    ItemView view = Read(control.tree, pending.item);
+    NodeNames names = NamesOf(*control.probe.get(), pending.item);
     const HTREEITEM child = Next(control.tree, pending.item, TVGN_CHILD);
-    rows.push_back({NamesOf(*control.probe.get(), pending.item).key, view.text, pending.depth,
-                    pending.shown, child && view.expanded, child != nullptr});
+    rows.push_back({std::move(names.key), std::move(view.text), pending.depth, pending.shown,
+                    child && view.expanded, child != nullptr, std::move(names.tag),
+                    std::move(names.image), std::move(names.expandedImage), view.bold, names.sorted,
+                    pending.item == selected});
     if (child) pushLevel(child, pending.depth + 1, pending.shown && view.expanded);
   }
   return rows;
-}
-
-// The texts, states and selection from the window; the add-in's keys, tags and image keys,
-// which a Win32 tree does not hold, from the control.
-std::string ComToolWindowProbe::TreeJson() {
-  const Control control = Current(true);
-  const HTREEITEM selected = Next(control.tree, nullptr, TVGN_CARET);
-  std::string out = "[";
-  std::vector<HTREEITEM> stack{Next(control.tree, nullptr, TVGN_ROOT)};
-  std::vector<bool> first{true};
-  while (!stack.empty()) {
-    const HTREEITEM item = stack.back();
-    if (!item) {
-      stack.pop_back();
-      first.pop_back();
-      out += stack.empty() ? "]" : "]}";
-      if (!stack.empty()) stack.back() = Next(control.tree, stack.back(), TVGN_NEXT);
-      continue;
-    }
-    if (!first.back()) out += ',';
-    first.back() = false;
-    const ItemView view = Read(control.tree, item);
-    const NodeNames names = NamesOf(*control.probe.get(), item);
-    const HTREEITEM child = Next(control.tree, item, TVGN_CHILD);
-    out += '{';
-    sim::AppendJsonField(out, "key", names.key);
-    sim::AppendJsonField(out, "text", view.text);
-    sim::AppendJsonField(out, "tag", names.tag);
-    sim::AppendJsonField(out, "image", names.image);
-    sim::AppendJsonField(out, "expandedImage", names.expandedImage);
-    sim::AppendJsonField(out, "bold", view.bold);
-    sim::AppendJsonField(out, "expanded", child && view.expanded);
-    sim::AppendJsonField(out, "sorted", names.sorted);
-    sim::AppendJsonField(out, "selected", item == selected);
-    out += "\"children\":[";
-    if (child) {
-      stack.push_back(child);
-      first.push_back(true);
-    } else {
-      out += "]}";
-      stack.back() = Next(control.tree, item, TVGN_NEXT);
-    }
-  }
-  return out;
 }
 
 std::optional<std::string> ComToolWindowProbe::SelectedKey() {

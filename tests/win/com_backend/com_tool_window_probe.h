@@ -24,8 +24,6 @@ class ComToolWindowProbe : public scenario::ToolWindowProbe {
   std::string Caption() override { return menus_.Caption(); }
   bool Visible() override { return menus_.Visible(); }
 
-  std::string DrawTree() override;
-  std::string TreeJson() override;
   std::vector<scenario::TreeRow> TreeRows() override;
   std::optional<std::string> SelectedKey() override;
   std::optional<std::string> NodeImage(std::string_view key) override;

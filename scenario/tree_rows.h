@@ -1,0 +1,41 @@
+// The tool window's tree as rows, and the two pictures of it made from them: the drawn tree and
+// its JSON. Every backend gives rows; the pictures are made here alone.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace trevlin::scenario {
+
+// A node of the tree as a row of the whole tree walked from the top, hidden nodes included.
+struct TreeRow {
+  std::string key;
+  std::string text;
+  int32_t depth = 0;   // 0 at the root level
+  bool shown = false;  // every ancestor expanded: the user sees it
+  bool expanded = false;
+  bool hasChildren = false;
+  std::string tag{};
+  std::string image{};
+  std::string expandedImage{};
+  bool bold = false;
+  bool sorted = false;  // its children are kept sorted
+  bool selected = false;
+};
+
+// One shown node drawn, without its line end: ">" before the selected node or a blank, two blanks
+// a level, "-" for a node whose children show, "+" for one whose children do not, a blank for a
+// node without children, a blank, the text.
+void AppendDrawnRow(std::string& out, bool selected, std::size_t depth, bool hasChildren,
+                    bool expanded, std::string_view text);
+
+// The shown rows drawn, one a line, each ending with "\n".
+std::string DrawTree(std::span<const TreeRow> rows);
+
+// The rows as compact JSON, each node an object with key, text, tag, image, expandedImage,
+// bold, expanded, sorted, selected and its children, the roots an array.
+std::string TreeJson(std::span<const TreeRow> rows);
+
+}  // namespace trevlin::scenario

@@ -1,0 +1,54 @@
+// What a node of the tree stands for, typed: its kind and the project, folder, component and
+// procedure it names. The one place that makes the node keys and procedure texts the tree shows,
+// and parses them back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace trevlin::tree {
+
+enum class NodeKind { kProject, kFolder, kComponent, kProcedure, kPlaceholder };
+
+// The kind a node's tag gives (Part of the node model): a placeholder has an empty tag.
+NodeKind KindOfTag(std::string_view tag);
+
+// The procedure text of a name and kind: the name, with the property suffix of kinds 1 to 3.
+std::string ProcedureText(std::string_view name, int32_t kind);
+
+struct NodeIdentity {
+  NodeKind kind = NodeKind::kProject;
+  std::string project;        // the project key (ProjectKeyGet)
+  std::string folder;         // a folder node's text
+  std::string component;      // the component's name: of a component, procedure or placeholder node
+  std::string procedure;      // a procedure node's name, "(Declaration)" for the declarations
+  int32_t procedureKind = 0;  // vbext_pk_...
+
+  static NodeIdentity Project(std::string_view projectKey);
+  static NodeIdentity Folder(std::string_view projectKey, std::string_view folderText);
+  static NodeIdentity Component(std::string_view projectKey, std::string_view name);
+  static NodeIdentity Placeholder(std::string_view projectKey, std::string_view component);
+  // The procedure of a name and kind; the declarations' empty name is "(Declaration)".
+  static NodeIdentity Procedure(std::string_view projectKey, std::string_view component,
+                                std::string_view name, int32_t kind);
+  // The procedure that a procedure text names in the component.
+  static NodeIdentity ProcedureOfText(std::string_view projectKey, std::string_view component,
+                                      std::string_view text);
+
+  // A node key read back. The elements after the project key (a folder text, a component name,
+  // a procedure text) never hold "..", and the project key always ends with ")": the key is
+  // split from the right, so a project whose file name holds ".." keeps its whole key.
+  static NodeIdentity OfKey(std::string_view key);
+
+  // The project key, "..", the folder text or the component name; "..", the procedure text; a
+  // placeholder joins "(Declaration)" to its component's key with a single ".".
+  std::string Key() const;
+  // The key of the component node of a component, procedure or placeholder.
+  std::string ComponentKey() const;
+  // The procedure text: the name, with the property suffix of its kind.
+  std::string ProcedureText() const;
+  bool IsDeclarations() const;
+};
+
+}  // namespace trevlin::tree

@@ -1,0 +1,15 @@
+// Path conversions through char8_t, which std::filesystem treats as UTF-8 everywhere.
+#include "vba/files/utf8_path.h"
+
+namespace trevlin::vba {
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace trevlin::vba
