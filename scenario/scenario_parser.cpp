@@ -112,6 +112,7 @@ ParsedScenario ParseScenario(std::string_view source) {
       }
       if (!closed) {
         parsed.errors.push_back({lineNumber, "<<" + marker + " has no closing " + marker});
+        parsed.unclosed_marker = marker;
         break;
       }
       command.text = std::move(text);

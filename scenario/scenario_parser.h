@@ -26,6 +26,8 @@ struct ScenarioSyntaxError {
 struct ParsedScenario {
   std::vector<ScenarioCommand> commands;
   std::vector<ScenarioSyntaxError> errors;
+  // The marker of a text whose closing line has not come: the source ended inside it.
+  std::optional<std::string> unclosed_marker;
 };
 
 ParsedScenario ParseScenario(std::string_view source);

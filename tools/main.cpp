@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/command_line.h"
+#include "tools/tree_command.h"
 #include "vba/files/file_bytes.h"
 
 namespace {
@@ -28,6 +29,7 @@ void TakeFileSizeLimit() {
 
 int main(int argc, char** argv) {
   TakeFileSizeLimit();
+  trevlin::tools::LeaveTreeToExit();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return trevlin::tools::RunCommandLine(args, std::cout, std::cerr);
 }

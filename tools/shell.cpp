@@ -45,8 +45,7 @@ std::string_view Trimmed(std::string_view s) {
 
 // The parser's complaint about a text whose closing line has not come yet.
 bool AwaitsText(const scenario::ParsedScenario& parsed) {
-  return parsed.errors.size() == 1 &&
-         parsed.errors.front().message.find(" has no closing ") != std::string::npos;
+  return parsed.errors.size() == 1 && parsed.unclosed_marker.has_value();
 }
 
 // The visible items of a context menu, a submenu's items below it, with the captions that the
@@ -256,7 +255,9 @@ bool Shell::RunLine(const std::string& line) {
     if (!more) break;
     ++lines_;
     text += "\n" + *more;
-    parsed = scenario::ParseScenario(text);
+    // Only the closing line can change what the text parses to: parsing again at every line
+    // would take time in the square of the text's length.
+    if (Trimmed(*more) == *parsed.unclosed_marker) parsed = scenario::ParseScenario(text);
   }
   if (!parsed.errors.empty()) {
     Failed({first + parsed.errors.front().line - 1, parsed.errors.front().message, {}});

@@ -120,13 +120,41 @@ std::unique_ptr<OutlineWriter> MakeWriter(const TreeOptions& options, std::ostre
 
 }  // namespace
 
+namespace {
+
+bool leaveToExit = false;
+sim::Editor* leftToExit = nullptr;  // once a process, reachable until it ends
+
+// The command's editor, freed at the end of the command unless left to the process's exit.
+class CommandEditor {
+ public:
+  CommandEditor() : editor_(std::make_unique<sim::Editor>()) {}
+  ~CommandEditor() {
+    if (leaveToExit && leftToExit == nullptr) leftToExit = editor_.release();
+  }
+  CommandEditor(const CommandEditor&) = delete;
+  CommandEditor& operator=(const CommandEditor&) = delete;
+
+  sim::Editor& operator*() const { return *editor_; }
+
+ private:
+  std::unique_ptr<sim::Editor> editor_;
+};
+
+}  // namespace
+
+void LeaveTreeToExit() {
+  leaveToExit = true;
+}
+
 int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const TreeArguments parsed = ParseTreeArguments(args);
   if (parsed.help) return ShowUsage(out, kTreeUsage);
   if (!parsed.options) return UsageError(err, "tree", parsed.usageError);
   const TreeOptions& options = *parsed.options;
 
-  sim::Editor editor;
+  const CommandEditor command;
+  sim::Editor& editor = *command;
   RegisterTrevlin(editor);
   Progress progress(err, ProgressWanted(err, out));
   OpenOptions open;

@@ -16,4 +16,10 @@ extern const char* const kTreeUsage;
 // arguments.
 int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
+// For a process that ends when the command does: PrintTree leaves its editor, with every line
+// and node it holds, for the process's exit to free at once, instead of freeing it piece by piece
+// (a tenth of the time of a tree of millions of lines). What is left stays reachable, so a leak
+// checker does not count it.
+void LeaveTreeToExit();
+
 }  // namespace trevlin::tools

@@ -27,8 +27,7 @@ TreeModel::~TreeModel() {
 // ---- Lookups ----
 
 TreeNode* TreeModel::Find(std::string_view key) const {
-  const auto found = keys_.find(key);
-  return found == keys_.end() ? nullptr : found->second;
+  return key.empty() ? nullptr : keys_.Find(key, KeyIndex::Hash(key));
 }
 
 TreeNode& TreeModel::Item(std::string_view key) const {
@@ -62,7 +61,9 @@ TreeNode& TreeModel::Add(std::optional<TreeNode*> relative, int32_t relationship
     anchor = *relative;
     if (!anchor || anchor->tree_ != this) Raise(err::kElementNotFound, kNodesSource);
   }
-  if (!key.empty() && keys_.contains(key)) Raise(err::kKeyNotUnique, kNodesSource);
+  // Hashed once, for the check and the index.
+  const std::size_t hash = key.empty() ? 0 : KeyIndex::Hash(key);
+  if (!key.empty() && keys_.Find(key, hash) != nullptr) Raise(err::kKeyNotUnique, kNodesSource);
   CheckImage(image);
 
   TreeNode* parent = &root_;
@@ -94,7 +95,7 @@ TreeNode& TreeModel::Add(std::optional<TreeNode*> relative, int32_t relationship
     position = static_cast<std::size_t>(
         std::upper_bound(siblings.begin(), siblings.end(), node, TextBefore) - siblings.begin());
   }
-  if (!key.empty()) keys_.emplace(std::string(key), node.get());
+  if (!key.empty()) keys_.Insert(*node, hash);
   order_.Append(*node);
   TreeNode& added = *node;
   Insert(*parent, position, std::move(node));
@@ -130,7 +131,7 @@ void TreeModel::Remove(TreeNode& node) {
 void TreeModel::Clear() {
   Detach(std::move(root_.children_), false);
   root_.children_.clear();
-  keys_.clear();
+  keys_.Clear();
   order_.Clear();
   selected_ = nullptr;
   hooks_.Cleared();
@@ -144,7 +145,7 @@ void TreeModel::Detach(std::vector<std::shared_ptr<TreeNode>> work, bool index) 
     work.pop_back();
     if (selected_ == gone.get()) selected_ = nullptr;
     if (index) {
-      if (!gone->key_.empty()) keys_.erase(keys_.find(gone->key_));
+      if (!gone->key_.empty()) keys_.Erase(*gone);
       order_.Erase(*gone);
     }
     gone->tree_ = nullptr;

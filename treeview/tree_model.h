@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/text.h"
+#include "treeview/key_index.h"
 #include "treeview/node_order.h"
 #include "treeview/tree_hooks.h"
 #include "treeview/tree_node.h"
@@ -103,7 +103,7 @@ class TreeModel {
 
   TreeHooks& hooks_;
   TreeNode root_;  // hidden: its children are the root level
-  std::unordered_map<std::string, TreeNode*, IgnoreCaseHash, IgnoreCaseEqual> keys_;
+  KeyIndex keys_;
   NodeOrder order_;
   TreeNode* selected_ = nullptr;
   std::function<bool(std::string_view)> imageCheck_;

@@ -184,6 +184,20 @@ TEST_F(ShellTest, ATextFollowsOnTheLinesAfterItsCommand) {
   EXPECT_EQ(err.str(), "trevlin shell: line 10: <<END has no closing END\n");
 }
 
+// A long text is read as it comes, not parsed again at every line: half a million lines, which
+// parsed again at each would take the better part of an hour, and the lines after it still
+// counted.
+TEST_F(ShellTest, ALongTextIsReadInOnePass) {
+  constexpr int kTextLines = 500'000;
+  std::string input = "bogus <<END\n";
+  for (int i = 0; i < kTextLines; ++i) input += "' line\n";
+  input += "END\nbogus again\n";
+  EXPECT_EQ(Run({"shell", Example("excel-budget")}, input), tools::kExitFailed);
+  EXPECT_THAT(err.str(), StartsWith("trevlin shell: line 1: "));
+  EXPECT_THAT(err.str(),
+              HasSubstr("\ntrevlin shell: line " + std::to_string(kTextLines + 3) + ": "));
+}
+
 // Each failure goes to standard error with its line and the session goes on; the status says one
 // failed. Plain words, and the error's number with --verbose.
 TEST_F(ShellTest, FailuresNameTheirLineAndTheSessionGoesOn) {

@@ -385,6 +385,27 @@ TEST(ComponentFileTest, ReadsOtherLineEndingsAndUtf8AsTheSameLines) {
   }
 }
 
+// Each CR of a long run without an LF after it is a line break of its own, and the run is looked
+// over once: looked over again at each CR, these two million would take hours, not milliseconds.
+TEST(ComponentFileTest, ReadsALongRunOfLoneCarriageReturnsInOnePass) {
+  constexpr size_t kRun = 2'000'000;
+  const std::string bytes = std::string(kRun, '\r') + "x\r\r\ny\r";
+  LineSplitter splitter(bytes, "Module1.bas", false);
+  std::string_view line;
+  size_t empty = 0;
+  std::vector<std::string> others;
+  while (splitter.Next(line)) {
+    if (line.empty()) {
+      ++empty;
+    } else {
+      others.emplace_back(line);
+    }
+  }
+  EXPECT_EQ(empty, kRun);
+  EXPECT_THAT(others, ElementsAre("x", "y"));
+  EXPECT_EQ(splitter.line(), kRun + 2);
+}
+
 TEST(ComponentFileTest, ReadsAByteOrderMarkBeforeWindows1252AsWindows1252) {
   TempFolder folder;
   const ComponentFile read =

@@ -14,6 +14,7 @@
 #include "tests/vba/documents_fixture.h"
 #include "tests/vba/files_fixture.h"
 #include "vba/documents/byte_reader.h"
+#include "vba/documents/code_page.h"
 #include "vba/files/utf8_path.h"
 
 namespace trevlin::vba {
@@ -179,6 +180,35 @@ TEST(OfficeDocumentTest, AModuleThatCannotBeReadIsAProblemAndTheOthersAreRead) {
   EXPECT_FALSE(read.problems[3].left_out);
   EXPECT_THAT(read.problems[3].what, HasSubstr("no characters of code page 932"));
   EXPECT_THAT(read.components[1].code, ElementsAre("' \xEF\xBF\xBD"));
+}
+
+// Each byte that is no character of the code page becomes U+FFFD, the characters around it kept;
+// the converter is asked about each distinct sequence once, so a source of a million such bytes
+// costs a handful of calls, not several per byte.
+TEST(OfficeDocumentTest, BytesThatAreNoCharactersCostAHandfulOfConverterCalls) {
+  struct Case {
+    int32_t code_page;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      // A lead byte before a byte that is no trail byte, and one at the end, on every system.
+      {932, "a\x82\x7F\x82\xA0\x82", "a\uFFFD\x7F\u3042\uFFFD"},
+      {65001, "\xE2\x82\xAC\xFF\xE2\x82\xAC", "\u20AC\uFFFD\u20AC"},
+      {1252, "\x80\x81", "\u20AC\u0081"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code_page);
+    const DecodedText decoded = DecodeCodePage(c.bytes, CodePage(c.code_page));
+    EXPECT_EQ(decoded.utf8, c.text);
+    EXPECT_EQ(decoded.lossy, c.code_page != 1252);
+  }
+  const CodePage cp932(932);
+  std::string garbage;
+  for (int i = 0; i < 500'000; ++i) garbage += "\x82\x7F";
+  const DecodedText decoded = DecodeCodePage(garbage, cp932);
+  EXPECT_EQ(decoded.utf8.size(), 500'000u * 4);
+  EXPECT_LT(cp932.system_calls(), 20u);
 }
 
 using test::SetU32;

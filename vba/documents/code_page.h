@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "vba/files/code_page.h"
+
 namespace trevlin::vba {
 
 // What a project's code page 0 stands for: the system's ANSI code page, which the simulated
@@ -21,5 +23,7 @@ struct DecodedText {
 // others by the system's converter); bytes that are no character of the code page become U+FFFD
 // and make the text lossy. Fails (FormatError) for a code page the system cannot convert.
 DecodedText DecodeCodePage(std::string_view bytes, uint32_t code_page);
+// The same through a code page already open, which counts the converter's calls.
+DecodedText DecodeCodePage(std::string_view bytes, const CodePage& code_page);
 
 }  // namespace trevlin::vba

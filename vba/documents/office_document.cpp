@@ -60,6 +60,18 @@ constexpr std::array<DocumentType, 34> kDocumentTypes = {{
 constexpr std::string_view kVbaProjectType = "application/vnd.ms-office.vbaProject";
 // A project larger than this is no project: the part's size field is read as a lie.
 constexpr size_t kMaxProjectPartSize = size_t{256} << 20;
+// [Content_Types].xml names a few dozen parts in a few kilobytes.
+constexpr size_t kMaxContentTypesSize = size_t{4} << 20;
+
+// What a document's parts and modules may inflate to, all together (the modules counted by what
+// their lines hold): real documents stay far below it (VBA source compresses to a third, a
+// package's parts to a half), while a compression bomb of a few kilobytes is refused before it
+// costs more than a few times this in memory.
+size_t InflationLimit(size_t file_size) {
+  constexpr size_t kBase = size_t{12} << 20;
+  constexpr size_t kPerFileByte = 2;
+  return std::min(kMaxProjectPartSize, kBase + kPerFileByte * file_size);
+}
 
 // The value of an attribute in an XML start tag, in either kind of quotes; nothing when absent.
 std::optional<std::string_view> XmlAttribute(std::string_view tag, std::string_view name) {
@@ -79,11 +91,12 @@ std::optional<std::string_view> XmlAttribute(std::string_view tag, std::string_v
   return std::nullopt;
 }
 
-// The part that [Content_Types].xml gives the VBA project's content type; failing that, a part
-// named vbaProject.bin, as every Office application names it.
-const ZipPackage::Part* VbaProjectPart(const ZipPackage& package) {
-  if (const ZipPackage::Part* types = package.Find("[Content_Types].xml")) {
-    const std::string xml = package.Read(*types, kMaxProjectPartSize);
+// The part that [Content_Types].xml gives the VBA project's content type; failing that, or when
+// it is too large to be one, a part named vbaProject.bin, as every Office application names it.
+const ZipPackage::Part* VbaProjectPart(const ZipPackage& package, size_t limit) {
+  const ZipPackage::Part* types = package.Find("[Content_Types].xml");
+  if (types != nullptr && types->size <= std::min(limit, kMaxContentTypesSize)) {
+    const std::string xml = package.Read(*types, kMaxContentTypesSize);
     for (size_t at = xml.find("<Override"); at != std::string::npos;
          at = xml.find("<Override", at + 1)) {
       const std::string_view tag = std::string_view(xml).substr(at, xml.find('>', at) - at);
@@ -103,7 +116,8 @@ const ZipPackage::Part* VbaProjectPart(const ZipPackage& package) {
 
 VbaProject ReadPackage(std::string_view bytes, const DocumentType& type) {
   const ZipPackage package(bytes);
-  const ZipPackage::Part* part = VbaProjectPart(package);
+  const size_t limit = InflationLimit(bytes.size());
+  const ZipPackage::Part* part = VbaProjectPart(package, limit);
   if (part == nullptr) {
     FailFormat(std::string("holds no VBA project (no vbaProject.bin part)") +
                (type.extension.ends_with('x')
@@ -112,8 +126,14 @@ VbaProject ReadPackage(std::string_view bytes, const DocumentType& type) {
   }
   VbaProject project;
   try {
-    const CompoundFile file(package.Read(*part, kMaxProjectPartSize));
-    project = ReadVbaProject(file, CompoundFile::kRoot);
+    // What the part is shows in its first bytes: anything else is refused before it is inflated.
+    if (!CompoundFile::HasSignature(
+            package.ReadStart(*part, CompoundFile::kSignature.size(), kMaxProjectPartSize))) {
+      FailFormat("not a compound file (it does not open with the compound file's signature)");
+    }
+    const CompoundFile file(package.Read(*part, limit));
+    project =
+        ReadVbaProject(file, CompoundFile::kRoot, limit - std::min<size_t>(limit, part->size));
   } catch (const FormatError& e) {
     FailFormat(part->name + ": " + e.what());
   }
@@ -125,6 +145,7 @@ VbaProject ReadPackage(std::string_view bytes, const DocumentType& type) {
 }
 
 VbaProject ReadCompoundFile(std::string bytes, const DocumentType& type) {
+  const size_t limit = InflationLimit(bytes.size());
   const CompoundFile file(std::move(bytes));
   if (file.Child(CompoundFile::kRoot, "EncryptedPackage")) {
     FailFormat("is encrypted with a password to open; its VBA project cannot be read without it");
@@ -134,10 +155,12 @@ VbaProject ReadCompoundFile(std::string bytes, const DocumentType& type) {
   for (const std::string_view name : {"_VBA_PROJECT_CUR", "Macros"}) {
     const std::optional<uint32_t> storage = file.Child(CompoundFile::kRoot, name);
     if (storage && file.entry(*storage).type == CompoundFile::Type::kStorage) {
-      return ReadVbaProject(file, *storage);
+      return ReadVbaProject(file, *storage, limit);
     }
   }
-  if (file.Child(CompoundFile::kRoot, "VBA")) return ReadVbaProject(file, CompoundFile::kRoot);
+  if (file.Child(CompoundFile::kRoot, "VBA")) {
+    return ReadVbaProject(file, CompoundFile::kRoot, limit);
+  }
   if (type.format == DocumentFormat::kBinaryPowerPoint ||
       file.Child(CompoundFile::kRoot, "PowerPoint Document")) {
     FailFormat(

@@ -43,6 +43,11 @@ std::string DecompressContainer(std::string_view container, std::string_view wha
     const bool compressed = (header & 0x8000) != 0;
     pos += 2;
     const size_t decompressed_start = out.size();
+    // Room for the chunk, growing as a string would but never past what the limit lets in.
+    if (out.capacity() - out.size() < kChunkSize) {
+      out.reserve(std::min(std::max(out.capacity() * 2, out.size() + kChunkSize),
+                           std::max(limit, out.size()) + kChunkSize));
+    }
     if (!compressed) {
       if (chunk_end - pos < kChunkSize) {
         Fail(what, chunk_start, "a raw chunk shorter than 4096 bytes");

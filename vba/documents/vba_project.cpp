@@ -30,8 +30,6 @@ constexpr std::array<std::string_view, 3> kSignatureStreams = {
     "\x05"
     "DigitalSignatureAgile"};
 
-constexpr size_t kMaxProjectSource = size_t{256} << 20;
-
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& n) { return EqualsIgnoreCase(n, name); });
@@ -62,15 +60,26 @@ ComponentFile ModuleComponent(const DirModule& module, const std::string& utf8, 
     if (StartsWithKeyword(lines[i], "Attribute")) {
       component.procedure_attributes.push_back({component.code.size(), std::move(lines[i])});
     } else {
-      component.code.push_back(lines[i]);
+      component.code.push_back(std::move(lines[i]));
     }
   }
   return component;
 }
 
+// What a module's lines hold in memory: their text, and a string for each line.
+size_t LinesCost(std::string_view text) {
+  size_t lines = 1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++lines;
+    }
+  }
+  return text.size() + lines * sizeof(std::string);
+}
+
 }  // namespace
 
-VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage) {
+VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage, size_t source_limit) {
   const std::optional<uint32_t> vba = file.Child(storage, "VBA");
   if (!vba || file.entry(*vba).type != CompoundFile::Type::kStorage) {
     FailFormat("the VBA project has no VBA storage");
@@ -105,16 +114,31 @@ VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage) {
       continue;
     }
     try {
-      const std::string stream = file.ReadStream(*stream_id);
-      if (module.text_offset > stream.size()) {
-        FailFormat("its source starts at byte " + std::to_string(module.text_offset) +
-                   ", past the end of its stream (" + std::to_string(stream.size()) + " bytes)");
+      // Each form of the source is let go as soon as the next is made: the stream, the
+      // decompressed bytes, their UTF-8, then the lines.
+      std::string text;
+      {
+        const std::string stream = file.ReadStream(*stream_id);
+        if (module.text_offset > stream.size()) {
+          FailFormat("its source starts at byte " + std::to_string(module.text_offset) +
+                     ", past the end of its stream (" + std::to_string(stream.size()) + " bytes)");
+        }
+        // Past what is left to the document, the module is refused as it decompresses.
+        text =
+            DecompressContainer(std::string_view(stream).substr(module.text_offset), "its source",
+                                std::min(kMaxDecompressedSize, source_limit - source_total));
       }
-      const std::string text =
-          DecompressContainer(std::string_view(stream).substr(module.text_offset), "its source",
-                              std::min(kMaxDecompressedSize, kMaxProjectSource - source_total));
-      source_total += text.size();
       const DecodedText source = DecodeCodePage(text, dir.code_page);
+      std::string().swap(text);
+      // The bound is on what the lines will hold, checked before they are made: a source of
+      // blank lines holds far more than its bytes.
+      const size_t cost = LinesCost(source.utf8);
+      if (cost > source_limit - source_total) {
+        FailFormat("its source of " + std::to_string(source.utf8.size()) +
+                   " bytes is more than the " + std::to_string(source_limit >> 20) +
+                   " MiB that the modules of a document of this size may hold in all");
+      }
+      source_total += cost;
       project.components.push_back(
           ModuleComponent(module, source.utf8, ModuleType(module, properties)));
       if (source.lossy) {

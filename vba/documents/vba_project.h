@@ -32,7 +32,9 @@ struct VbaProject {
 // Reads the project whose storage (the root of vbaProject.bin, or _VBA_PROJECT_CUR or Macros of
 // a binary document) holds the VBA storage and the PROJECT stream. Fails (FormatError) when
 // either is missing or the dir stream cannot be read; a module that cannot be read is a
-// problem and the rest is read.
-VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage);
+// problem and the rest is read. The modules' sources may decompress to source_limit bytes in
+// all; a module past that is a problem.
+VbaProject ReadVbaProject(const CompoundFile& file, uint32_t storage,
+                          size_t source_limit = size_t{256} << 20);
 
 }  // namespace trevlin::vba

@@ -15,30 +15,44 @@ namespace {
 
 constexpr size_t kEndRecordSize = 22;
 
-std::string Inflate(std::string_view data, const ZipPackage::Part& part) {
-  std::string out(part.size, '\0');
+// Deflate makes at most 1032 bytes of one, but real parts only a few: the room made at first is
+// what they reach, and more only as the data really inflates to it, so that a size field that
+// lies costs no allocation.
+constexpr size_t kFirstRoomPerByte = 4;
+constexpr size_t kInflateStep = size_t{1} << 20;
+
+// Inflates at most `wanted` bytes of the part's data into out; the zlib status, and in
+// `overflow` whether the data goes on past them.
+int Inflate(std::string_view data, size_t wanted, std::string& out, bool& overflow) {
+  out.clear();
+  out.reserve(std::min<size_t>(wanted, data.size() * kFirstRoomPerByte + 4096));
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) FailFormat("zlib could not start inflating");
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  int status = inflate(&stream, Z_FINISH);
-  // One more byte of room tells a part that inflates to more than its size from one that ends.
-  unsigned char extra = 0;
-  if (status == Z_BUF_ERROR && stream.avail_out == 0) {
+  int status = Z_OK;
+  while (status == Z_OK && out.size() < wanted) {
+    const size_t before = out.size();
+    const size_t step = std::min(wanted - before, kInflateStep);
+    out.resize(before + step);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+    stream.avail_out = static_cast<uInt>(step);
+    status = inflate(&stream, Z_NO_FLUSH);
+    out.resize(before + step - stream.avail_out);
+    if (status == Z_BUF_ERROR && stream.avail_out > 0) break;  // the data ends before its end
+    if (status == Z_BUF_ERROR) status = Z_OK;
+  }
+  // One more byte of room tells data that inflates to more than wanted from data that ends.
+  overflow = false;
+  if (status == Z_OK && out.size() == wanted) {
+    unsigned char extra = 0;
     stream.next_out = &extra;
     stream.avail_out = 1;
-    status = inflate(&stream, Z_FINISH);
-    if (stream.avail_out == 0) status = Z_BUF_ERROR;
+    status = inflate(&stream, Z_NO_FLUSH);
+    overflow = stream.avail_out == 0;
   }
-  const uLong produced = stream.total_out;
   inflateEnd(&stream);
-  if (status != Z_STREAM_END || produced != part.size) {
-    FailFormat("the part " + part.name + " does not inflate to its " + std::to_string(part.size) +
-               " bytes" + (status == Z_DATA_ERROR ? " (its deflated data is corrupt)" : ""));
-  }
-  return out;
+  return status;
 }
 
 }  // namespace
@@ -114,7 +128,7 @@ const ZipPackage::Part* ZipPackage::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::string ZipPackage::Read(const Part& part, size_t limit) const {
+std::string_view ZipPackage::Data(const Part& part, size_t limit) const {
   if ((part.flags & 0x0001) != 0) FailFormat("the part " + part.name + " is encrypted");
   if (part.method != kStored && part.method != kDeflated) {
     FailFormat("the part " + part.name + " is compressed with method " +
@@ -122,7 +136,8 @@ std::string ZipPackage::Read(const Part& part, size_t limit) const {
   }
   if (part.size > limit) {
     FailFormat("the part " + part.name + " declares " + std::to_string(part.size) +
-               " bytes, more than the " + std::to_string(limit >> 20) + " MiB a part may hold");
+               " bytes, more than the " + std::to_string(limit >> 20) +
+               " MiB that a part of this package may inflate to");
   }
   // Deflate makes at most 1032 bytes of one: a size beyond that is a lie, found before any
   // allocation.
@@ -145,19 +160,40 @@ std::string ZipPackage::Read(const Part& part, size_t limit) const {
     FailFormat("the part " + part.name + " is cut off: " + std::to_string(part.compressed_size) +
                " bytes declared, " + std::to_string(local.remaining()) + " left in the file");
   }
-  const std::string_view data = local.Bytes(part.compressed_size);
+  if (part.method == kStored && part.size != part.compressed_size) {
+    FailFormat("the stored part " + part.name + " has two different sizes");
+  }
+  return local.Bytes(part.compressed_size);
+}
+
+std::string ZipPackage::Read(const Part& part, size_t limit) const {
+  const std::string_view data = Data(part, limit);
   std::string out;
   if (part.method == kStored) {
-    if (part.size != part.compressed_size) {
-      FailFormat("the stored part " + part.name + " has two different sizes");
-    }
     out = std::string(data);
   } else {
-    out = Inflate(data, part);
+    bool overflow = false;
+    const int status = Inflate(data, part.size, out, overflow);
+    if (status != Z_STREAM_END || overflow || out.size() != part.size) {
+      FailFormat("the part " + part.name + " does not inflate to its " + std::to_string(part.size) +
+                 " bytes" + (status == Z_DATA_ERROR ? " (its deflated data is corrupt)" : ""));
+    }
   }
   const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(out.data()),
                           static_cast<uInt>(out.size()));
   if (crc != part.crc) FailFormat("the part " + part.name + " fails its CRC-32 check");
+  return out;
+}
+
+std::string ZipPackage::ReadStart(const Part& part, size_t count, size_t limit) const {
+  const std::string_view data = Data(part, limit);
+  count = std::min<size_t>(count, part.size);
+  if (part.method == kStored) return std::string(data.substr(0, count));
+  std::string out;
+  bool overflow = false;
+  if (Inflate(data, count, out, overflow) == Z_DATA_ERROR) {
+    FailFormat("the part " + part.name + " does not inflate (its deflated data is corrupt)");
+  }
   return out;
 }
 

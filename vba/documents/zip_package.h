@@ -45,8 +45,14 @@ class ZipPackage {
   // method other than stored or deflated, a size above limit, and data that does not inflate to
   // exactly its size.
   std::string Read(const Part& part, size_t limit) const;
+  // Its first count bytes (fewer when it is shorter), inflated no further: what a part is can be
+  // told before it is read. Fails as Read does, but for the size and CRC, which need it all.
+  std::string ReadStart(const Part& part, size_t count, size_t limit) const;
 
  private:
+  // The part's stored bytes, after the checks that need none of them inflated.
+  std::string_view Data(const Part& part, size_t limit) const;
+
   std::string_view bytes_;
   std::vector<Part> parts_;
 };

@@ -39,6 +39,7 @@ bool CodePage::Decode(std::string_view bytes, std::string& out) const {
     return true;
   }
   const std::size_t before = out.size();
+  ++system_calls_;
   if (system_->ToUtf8(bytes, out)) return true;
   out.resize(before);
   return false;
@@ -55,6 +56,7 @@ std::optional<std::size_t> CodePage::Encode(std::string_view utf8, std::string& 
       into += text;
       return IsValidUtf8(text);
     }
+    ++system_calls_;
     return system_->FromUtf8(text, into);
   };
   const std::size_t before = out.size();

@@ -41,9 +41,13 @@ class CodePage {
   // that are not UTF-8 count as such a character); nothing when every character was written.
   std::optional<std::size_t> Encode(std::string_view utf8, std::string& out) const;
 
+  // How many times the system's converter has been called: what a text has cost.
+  std::size_t system_calls() const { return system_calls_; }
+
  private:
   int32_t number_;
   std::unique_ptr<SystemCodePage> system_;  // for a code page other than 1252 and 65001
+  mutable std::size_t system_calls_ = 0;
 };
 
 // Whether the system's converter knows the code page.

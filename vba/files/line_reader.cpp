@@ -65,9 +65,16 @@ bool LineSplitter::Next(std::string_view& line) {
     if (b == '\n' || b == '\r') {
       line = bytes_.substr(start, i - start);
       size_t last = i;
-      if (b == '\r') {
+      // A run of CRs is looked over once: when no LF ends it, each of its CRs is a break of its
+      // own, and the CRs after this one need not be looked over again.
+      if (b == '\r' && i >= lone_crs_end_) {
         while (last + 1 < bytes_.size() && bytes_[last + 1] == '\r') ++last;
-        last = last + 1 < bytes_.size() && bytes_[last + 1] == '\n' ? last + 1 : i;
+        if (last + 1 < bytes_.size() && bytes_[last + 1] == '\n') {
+          ++last;
+        } else {
+          lone_crs_end_ = last + 1;
+          last = i;
+        }
       }
       pos_ = last + 1;
       return true;

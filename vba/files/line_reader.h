@@ -37,6 +37,7 @@ class LineSplitter {
   size_t pos_ = 0;
   size_t line_ = 0;
   bool ascii_ = true;
+  size_t lone_crs_end_ = 0;  // the end of the last run of CRs found with no LF after it
 };
 
 // A file's text and how to read it: after a UTF-8 byte-order mark, valid UTF-8 is UTF-8; anything
