@@ -1,6 +1,8 @@
 // Drawing the tree's rows as text and writing them as JSON.
 #include "scenario/tree_rows.h"
 
+#include <utility>
+
 #include "scenario/json_writer.h"
 
 namespace trevlin::scenario {
@@ -36,30 +38,41 @@ void Close(std::string& out, int32_t from, int32_t to) {
 
 // Rows come parents first, so a node's object stays open, its children array last, until a row
 // at its own depth or above comes.
-std::string TreeJson(std::span<const TreeRow> rows) {
-  std::string out = "[";
-  int32_t open = -1;  // the depth of the last node written; its object is open
-  for (const TreeRow& row : rows) {
-    if (open >= row.depth) {
-      Close(out, open, row.depth);
-      out += ',';
-    }
-    out += '{';
-    AppendJsonField(out, "key", row.key);
-    AppendJsonField(out, "text", row.text);
-    AppendJsonField(out, "tag", row.tag);
-    AppendJsonField(out, "image", row.image);
-    AppendJsonField(out, "expandedImage", row.expandedImage);
-    AppendJsonField(out, "bold", row.bold);
-    AppendJsonField(out, "expanded", row.expanded);
-    AppendJsonField(out, "sorted", row.sorted);
-    AppendJsonField(out, "selected", row.selected);
-    out += "\"children\":[";
-    open = row.depth;
+void TreeJsonWriter::Add(const TreeRowView& row) {
+  if (open_ >= row.depth) {
+    Close(out_, open_, row.depth);
+    out_ += ',';
   }
-  Close(out, open, 0);
-  out += ']';
+  out_ += '{';
+  AppendJsonField(out_, "key", row.key);
+  AppendJsonField(out_, "text", row.text);
+  AppendJsonField(out_, "tag", row.tag);
+  AppendJsonField(out_, "image", row.image);
+  AppendJsonField(out_, "expandedImage", row.expandedImage);
+  AppendJsonField(out_, "bold", row.bold);
+  AppendJsonField(out_, "expanded", row.expanded);
+  AppendJsonField(out_, "sorted", row.sorted);
+  AppendJsonField(out_, "selected", row.selected);
+  out_ += "\"children\":[";
+  open_ = row.depth;
+}
+
+std::string TreeJsonWriter::Finish() {
+  Close(out_, open_, 0);
+  out_ += ']';
+  std::string out = std::move(out_);
+  out_ = "[";
+  open_ = -1;
   return out;
+}
+
+std::string TreeJson(std::span<const TreeRow> rows) {
+  TreeJsonWriter writer;
+  for (const TreeRow& row : rows) {
+    writer.Add({row.key, row.text, row.depth, row.expanded, row.tag, row.image, row.expandedImage,
+                row.bold, row.sorted, row.selected});
+  }
+  return writer.Finish();
 }
 
 }  // namespace trevlin::scenario

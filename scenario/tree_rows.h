@@ -25,6 +25,33 @@ struct TreeRow {
   bool selected = false;
 };
 
+// A row as the writers read it: the same fields, borrowed from whatever holds them.
+struct TreeRowView {
+  std::string_view key;
+  std::string_view text;
+  int32_t depth = 0;
+  bool expanded = false;
+  std::string_view tag;
+  std::string_view image;
+  std::string_view expandedImage;
+  bool bold = false;
+  bool sorted = false;
+  bool selected = false;
+};
+
+// The JSON of rows given one by one, parents before their children: a backend that holds its
+// tree writes it without copying a row.
+class TreeJsonWriter {
+ public:
+  void Add(const TreeRowView& row);
+  // The whole array; the writer is then empty again.
+  std::string Finish();
+
+ private:
+  std::string out_ = "[";
+  int32_t open_ = -1;  // the depth of the last node written; its object is open
+};
+
 // One shown node drawn, without its line end: ">" before the selected node or a blank, two blanks
 // a level, "-" for a node whose children show, "+" for one whose children do not, a blank for a
 // node without children, a blank, the text.
@@ -34,8 +61,8 @@ void AppendDrawnRow(std::string& out, bool selected, std::size_t depth, bool has
 // The shown rows drawn, one a line, each ending with "\n".
 std::string DrawTree(std::span<const TreeRow> rows);
 
-// The rows as compact JSON, each node an object with key, text, tag, image, expandedImage,
-// bold, expanded, sorted, selected and its children, the roots an array.
+// The rows as compact JSON (TreeJsonWriter), each node an object with key, text, tag, image,
+// expandedImage, bold, expanded, sorted, selected and its children, the roots an array.
 std::string TreeJson(std::span<const TreeRow> rows);
 
 }  // namespace trevlin::scenario

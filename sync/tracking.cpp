@@ -39,8 +39,8 @@ void Tracking::CurrentProcedure() {
     Ref<host::CodeModule> module = pane->CodeModule();
     Ref<host::VBComponent> component = module->Parent();
     const std::string projectKey = tree::ProjectKeyGet(component->Collection()->Parent());
-    const std::string componentKey =
-        tree::NodeIdentity::Component(projectKey, component->Name()).Key();
+    const std::string componentName = component->Name();
+    const std::string componentKey = tree::NodeIdentity::Component(projectKey, componentName).Key();
 
     if (module->CountOfLines() == 0) {
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
@@ -55,7 +55,7 @@ void Tracking::CurrentProcedure() {
       // ProcOfLine sets the kind: it must run before the kind is read.
       const std::string name = module->ProcOfLine(selection.endLine, kind);
       const std::string procedureKey =
-          tree::NodeIdentity::Procedure(projectKey, component->Name(), name, kind).Key();
+          tree::NodeIdentity::Procedure(projectKey, componentName, name, kind).Key();
 
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
       if (!selected || !EqualsIgnoreCase(selected->Key(), procedureKey)) {
