@@ -7,15 +7,6 @@
 
 namespace trevlin::scenario {
 
-void AppendDrawnRow(std::string& out, bool selected, std::size_t depth, bool hasChildren,
-                    bool expanded, std::string_view text) {
-  out += selected ? '>' : ' ';
-  out.append(depth * 2, ' ');
-  out += !hasChildren ? ' ' : expanded ? '-' : '+';
-  out += ' ';
-  out += text;
-}
-
 std::string DrawTree(std::span<const TreeRow> rows) {
   std::string out;
   for (const TreeRow& row : rows) {

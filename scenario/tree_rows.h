@@ -55,8 +55,15 @@ class TreeJsonWriter {
 // One shown node drawn, without its line end: ">" before the selected node or a blank, two blanks
 // a level, "-" for a node whose children show, "+" for one whose children do not, a blank for a
 // node without children, a blank, the text.
-void AppendDrawnRow(std::string& out, bool selected, std::size_t depth, bool hasChildren,
-                    bool expanded, std::string_view text);
+// Inline: it runs once a node for every drawing of a tree.
+inline void AppendDrawnRow(std::string& out, bool selected, std::size_t depth, bool hasChildren,
+                           bool expanded, std::string_view text) {
+  out += selected ? '>' : ' ';
+  out.append(depth * 2, ' ');
+  out += !hasChildren ? ' ' : expanded ? '-' : '+';
+  out += ' ';
+  out += text;
+}
 
 // The shown rows drawn, one a line, each ending with "\n".
 std::string DrawTree(std::span<const TreeRow> rows);
