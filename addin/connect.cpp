@@ -5,6 +5,7 @@
 
 #include "addin/frm_timer.h"
 #include "addin/trevlin_server.h"
+#include "base/editor_controls.h"
 #include "base/error_handling.h"
 
 namespace trevlin::addin {
@@ -44,8 +45,9 @@ void Connect::OnDisconnection(int32_t /*removeMode*/) {
 }
 
 // Reporting; leaves at the first failure. The instance is kept, so the menu button can make the
-// tool window later when making it failed here; a button that could not be connected goes. A button an earlier connection left on the menu
-// (its deletion failed) goes before the new one is added, found by its tag.
+// tool window later when making it failed here; a button that could not be connected goes. A button
+// an earlier connection left on the menu (its deletion failed) goes before the new one is added,
+// found by its tag.
 void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
                                          const Ref<host::AddIn>& AddInInst) {
   ReportingScope proc(*g_, "Connect.AddinInstance_OnConnection", ReportingScope::After::kLeave);
@@ -55,22 +57,29 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
     g_->gVBE = Application;
     g_->gTimerForm = MakeRef<frmTimer>(g_);
   });
+  // An editor without an Add-Ins menu (reported once) gets the tool window without the button.
+  bool menu = true;
   proc.At(20, [&] {
-    Ref<host::CommandBarControls> controls = g_->gVBE->CommandBars()->Item("Add-Ins")->Controls();
+    Ref<host::CommandBarControls> controls =
+        base::AddInsControls(*g_, "Connect.AddinInstance_OnConnection");
+    menu = controls != nullptr;
+    if (!menu) return;
     RemoveOwnControls(controls);
     mnuTrevlin = controls->Add(host::msoControlButton);
   });
-  proc.At(30, [&] {
-    mnuTrevlin->SetCaption(kCaption);
-    mnuTrevlin->SetTag(kMenuTag);
-  });
-  proc.At(40, [&] { events = g_->gVBE->Events(); });
-  proc.At(60, [&] {
-    mnuhTrevlin = events->CommandBarEvents(mnuTrevlin);
-    mnuhTrevlin->OnClick([this](const Ref<host::CommandBarControl>&, bool&, bool&) {
-      HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
+  if (menu) {
+    proc.At(30, [&] {
+      mnuTrevlin->SetCaption(kCaption);
+      mnuTrevlin->SetTag(kMenuTag);
     });
-  });
+    proc.At(40, [&] { events = g_->gVBE->Events(); });
+    proc.At(60, [&] {
+      mnuhTrevlin = events->CommandBarEvents(mnuTrevlin);
+      mnuhTrevlin->OnClick([this](const Ref<host::CommandBarControl>&, bool&, bool&) {
+        HostEntry(*g_, "Connect.mnuhTrevlin_Click", [this] { mnuhTrevlin_Click(); });
+      });
+    });
+  }
   if (proc.left()) {
     // A button that would do nothing when clicked is taken away; the next connection adds it.
     mnuhTrevlin = nullptr;
@@ -82,8 +91,7 @@ void Connect::AddinInstance_OnConnection(const Ref<host::VBE>& Application,
 
 // Reporting; leaves at the first failure.
 void Connect::TrevlinToolWindowCreate(const Ref<host::AddIn>& AddInInst) {
-  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate",
-                      ReportingScope::After::kLeave);
+  ReportingScope proc(*g_, "Connect.TrevlinToolWindowCreate", ReportingScope::After::kLeave);
   std::string progId;
   std::string position;
   proc.At(10, [&] { progId = host::kDocumentProgId; });

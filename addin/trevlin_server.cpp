@@ -34,9 +34,14 @@ Ref<Object> TrevlinServer::CreateDocument(std::string_view progId,
 
 Ref<docTrevlin> TrevlinServer::DocumentFor(const Ref<Object>& docObj) const {
   if (!docObj) return nullptr;
+  // An object of the host's around the document names the document's site; the document itself
+  // (or the host's object for its window) is the same object.
+  auto* hosted = dynamic_cast<host::HostedDocument*>(docObj.get());
+  const void* site = hosted ? hosted->SiteIdentity() : nullptr;
   for (const std::weak_ptr<docTrevlin>& made : documents_) {
     Ref<docTrevlin> document(made.lock());
-    if (document && SameObject(document, docObj)) return document;
+    if (!document) continue;
+    if ((site && document->Identity() == site) || SameObject(document, docObj)) return document;
   }
   return nullptr;
 }

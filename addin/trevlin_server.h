@@ -19,8 +19,9 @@ class TrevlinServer : public host::AddinServer, public std::enable_shared_from_t
   Ref<host::AddinConnection> CreateConnection(std::string_view progId) override;
   Ref<Object> CreateDocument(std::string_view progId, const Ref<host::DocumentSite>& site) override;
 
-  // The document this server made that the host hands back as docObj (the same object, or the
-  // host's object for the same window); nothing when it made none such.
+  // The document this server made that the host hands back as docObj (the same object, the
+  // host's object for the same window, or a host's object around it that names the document's
+  // site); nothing when it made none such.
   Ref<docTrevlin> DocumentFor(const Ref<Object>& docObj) const;
 
   // The globals of this load, for tests.

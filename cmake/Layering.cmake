@@ -7,7 +7,7 @@ set(TREVLIN_CORE base tree sync commands addin)
 # project folders, Office documents (which hold component files), and the entry that opens any
 # of them.
 set(TREVLIN_VBA vba/code vba/files vba/documents vba/source)
-set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario vba sim win tools)
+set(TREVLIN_LAYERS runtime host ${TREVLIN_CORE} treeview scenario vba sim lsp win tools)
 set(TREVLIN_SOURCE_EXTENSIONS h hh hpp cpp cc cxx inl ipp)
 
 # The glob patterns of every source and header in the layer folders under source_dir.
@@ -65,7 +65,8 @@ set(allowed_treeview treeview host runtime)
 set(allowed_scenario scenario host runtime)
 set(allowed_sim sim treeview scenario ${TREVLIN_VBA} host runtime)
 set(allowed_win win treeview ${TREVLIN_CORE} host runtime)
-set(allowed_tools tools sim scenario treeview ${TREVLIN_VBA} ${TREVLIN_CORE} host runtime)
+set(allowed_lsp lsp ${TREVLIN_VBA} host runtime)
+set(allowed_tools tools lsp sim scenario treeview ${TREVLIN_VBA} ${TREVLIN_CORE} host runtime)
 set(project_folders ${TREVLIN_LAYERS} tests bench examples)
 
 # The layer a path from the source folder is in: its first folder, and below vba/ its second.

@@ -119,18 +119,28 @@ void ContextMenu::PopUpMenuConnect() {
           });
     });
   };
-  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click, "docTrevlin.mnuhViewObject_Click");
-  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click, "docTrevlin.mnuhViewCode_Click");
-  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click, "docTrevlin.mnuhProperties_Click");
-  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click, "docTrevlin.mnuhRemove_Click");
-  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click, "docTrevlin.mnuhImport_Click");
-  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click, "docTrevlin.mnuhExport_Click");
-  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click, "docTrevlin.mnuhPrint_Click");
-  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click, "docTrevlin.mnuhHide_Click");
-  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click, "docTrevlin.mnuhAddModule_Click");
+  connect(items_.mnuhViewObject, items_.mnuViewObject, &ExplorerCommands::mnuhViewObject_Click,
+          "docTrevlin.mnuhViewObject_Click");
+  connect(items_.mnuhViewCode, items_.mnuViewCode, &ExplorerCommands::mnuhViewCode_Click,
+          "docTrevlin.mnuhViewCode_Click");
+  connect(items_.mnuhProperties, items_.mnuProperties, &ExplorerCommands::mnuhProperties_Click,
+          "docTrevlin.mnuhProperties_Click");
+  connect(items_.mnuhRemove, items_.mnuRemove, &ExplorerCommands::mnuhRemove_Click,
+          "docTrevlin.mnuhRemove_Click");
+  connect(items_.mnuhImport, items_.mnuImport, &ExplorerCommands::mnuhImport_Click,
+          "docTrevlin.mnuhImport_Click");
+  connect(items_.mnuhExport, items_.mnuExport, &ExplorerCommands::mnuhExport_Click,
+          "docTrevlin.mnuhExport_Click");
+  connect(items_.mnuhPrint, items_.mnuPrint, &ExplorerCommands::mnuhPrint_Click,
+          "docTrevlin.mnuhPrint_Click");
+  connect(items_.mnuhHide, items_.mnuHide, &ExplorerCommands::mnuhHide_Click,
+          "docTrevlin.mnuhHide_Click");
+  connect(items_.mnuhAddModule, items_.mnuAddModule, &ExplorerCommands::mnuhAddModule_Click,
+          "docTrevlin.mnuhAddModule_Click");
   connect(items_.mnuhAddClassModule, items_.mnuAddClassModule,
           &ExplorerCommands::mnuhAddClassModule_Click, "docTrevlin.mnuhAddClassModule_Click");
-  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click, "docTrevlin.mnuhAddUserForm_Click");
+  connect(items_.mnuhAddUserForm, items_.mnuAddUserForm, &ExplorerCommands::mnuhAddUserForm_Click,
+          "docTrevlin.mnuhAddUserForm_Click");
 }
 
 // Reporting; goes on with the next statement.

@@ -1,10 +1,11 @@
 // The explorer commands: each moves the editor to the selected node, then runs the editor's own
-// command, found by bar and captions or by control Id.
+// command, found by control Id (by bar and captions where the editor has no control of the Id).
 #include "commands/explorer_commands.h"
 
 #include <initializer_list>
 #include <string>
 
+#include "base/editor_controls.h"
 #include "base/error_handling.h"
 #include "commands/import_export.h"
 #include "commands/proc_code_remove.h"
@@ -18,23 +19,12 @@
 
 namespace trevlin::commands {
 
+using base::ExecuteCommand;
 using base::SilentLeave;
 using base::Try;
 namespace control_id = host::control_id;
 
 namespace {
-
-// The editor's command at a bar and a path of captions.
-void ExecutePath(const Ref<host::VBE>& vbe, std::string_view bar,
-                 std::initializer_list<std::string_view> captions) {
-  Ref<host::CommandBarControls> controls = vbe->CommandBars()->Item(bar)->Controls();
-  Ref<host::CommandBarControl> control;
-  for (std::string_view caption : captions) {
-    if (control) controls = control->Controls();
-    control = controls->Item(caption);
-  }
-  control->Execute();
-}
 
 void ExecuteId(const Ref<host::VBE>& vbe, int32_t id) {
   vbe->CommandBars()->FindControl(id)->Execute();
@@ -54,7 +44,7 @@ void ExplorerCommands::mnuhViewCode_Click() {
 // Silent continue.
 void ExplorerCommands::mnuhViewObject_Click() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {"View", "Object"}); });
+  Try([&] { ExecuteCommand(g_, control_id::kViewObject, "Menu Bar", {"View", "Object"}); });
 }
 
 // Silent continue.
@@ -68,7 +58,7 @@ void ExplorerCommands::mnuhProperties_Click() {
   if (tree::ActionsOf(tree::KindOfTag(tag)).projectProperties) {
     Try([&] { ExecuteId(g_.gVBE, control_id::kProjectProperties); });
   } else {
-    Try([&] { ExecutePath(g_.gVBE, "View", {"Properties Window"}); });
+    Try([&] { ExecuteCommand(g_, control_id::kPropertiesWindow, "View", {"Properties Window"}); });
   }
 }
 
@@ -83,10 +73,21 @@ void ExplorerCommands::mnuhRemove_Click() {
   Try([&] { navigation_.tvProject_DblClick(); });
   switch (tree::ActionsOf(tree::KindOfTag(tag)).remove) {
     case tree::NodeActions::Remove::kEditorRemove:
+      // The caption names the component: the editor's Remove under the English bar with that
+      // caption, else (a localized editor) its Remove by Id when the component it has selected is
+      // the one the caption names. A stale caption finds nothing to run either way.
       Try([&] {
-        const std::string caption =
-            ComponentRemoveCaption(tree::NodeIdentity::OfKey(node->Key()).component);
-        ExecutePath(g_.gVBE, "Project Window", {caption});
+        const std::string component = tree::NodeIdentity::OfKey(node->Key()).component;
+        const std::string caption = ComponentRemoveCaption(component);
+        Ref<host::CommandBarControl> remove =
+            base::ControlOfPath(g_.gVBE, "Project Window", {caption});
+        if (!remove) {
+          const Ref<host::VBComponent> selected = g_.gVBE->SelectedVBComponent();
+          if (selected && ComponentRemoveCaption(selected->Name()) == caption) {
+            remove = g_.gVBE->CommandBars()->FindControl(control_id::kRemove);
+          }
+        }
+        if (remove) remove->Execute();
       });
       break;
     case tree::NodeActions::Remove::kCodeRemove:
@@ -114,7 +115,7 @@ void ExplorerCommands::mnuhPrint_Click() {
           ->SetFocus();
     });
   }
-  Try([&] { ExecutePath(g_.gVBE, "File", {"Print..."}); });
+  Try([&] { ExecuteCommand(g_, control_id::kPrint, "File", {"Print..."}); });
   Try([&] { g_.gToolWindow->SetFocus(); });
 }
 
@@ -165,7 +166,9 @@ void ExplorerCommands::tbView_ButtonClick(const Ref<host::ToolbarButton>& Button
 // Silent continue: the editor's own dialog adds the procedure where the node's code is shown.
 void ExplorerCommands::AddProcedure() {
   Try([&] { navigation_.tvProject_DblClick(); });
-  Try([&] { ExecutePath(g_.gVBE, "Menu Bar", {kInsertMenu, kInsertProcedure}); });
+  Try([&] {
+    ExecuteCommand(g_, control_id::kInsertProcedure, "Menu Bar", {kInsertMenu, kInsertProcedure});
+  });
 }
 
 // Silent leave: ends quietly at the first failure. The yield lets pending ticks run, so change

@@ -21,5 +21,7 @@ inline constexpr int32_t kInsertUserControl = 3041;
 inline constexpr int32_t kInsertPropertyPage = 3042;
 inline constexpr int32_t kInsertUserDocument = 3044;
 inline constexpr int32_t kRemove = 3046;
+// The Add-Ins menu of the editor's menu bar.
+inline constexpr int32_t kAddInsMenu = 30038;
 
 }  // namespace trevlin::host::control_id

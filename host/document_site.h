@@ -20,6 +20,15 @@ struct DocumentEvents {
   std::function<void(int32_t button, int32_t shift, float x, float y)> MouseDown;
 };
 
+// What a host hands back as a document it holds (DocObj) when that object is the host's own (an
+// extender around the document) rather than the document: the Identity() of the document's
+// site, as the document itself tells it; nullptr when the object tells none.
+class HostedDocument {
+ public:
+  virtual ~HostedDocument() = default;
+  virtual const void* SiteIdentity() = 0;
+};
+
 class DocumentSite : public Object {
  public:
   // The surface's inner size, in twips.

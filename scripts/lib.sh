@@ -7,10 +7,12 @@
 packages_for() {
   case $1 in
     # libedit-dev: trevlin shell's line editing (BSD-licensed; GNU Readline would make it GPL);
-    # zlib1g-dev inflates the parts of Office documents.
-    default | asan | sweep) echo cmake g++ libgtest-dev libgmock-dev libedit-dev zlib1g-dev ;;
+    # zlib1g-dev inflates the parts of Office documents; nlohmann-json3-dev reads and writes the
+    # language server's JSON.
+    default | asan | sweep)
+      echo cmake g++ libgtest-dev libgmock-dev libedit-dev zlib1g-dev nlohmann-json3-dev ;;
     # libFuzzer comes with clang's runtime.
-    fuzz) echo cmake clang libclang-rt-14-dev zlib1g-dev ;;
+    fuzz) echo cmake clang libclang-rt-14-dev zlib1g-dev nlohmann-json3-dev ;;
     # mingw-w64-tools has widl; libwine-dev has the IDL files it reads and wine32 the 32-bit
     # stdole2.tlb; librsvg2-bin and imagemagick draw the icons from their SVG sources;
     # libz-mingw-w64-dev is zlib for the Windows builds.

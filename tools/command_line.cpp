@@ -8,6 +8,7 @@
 #include "scenario/suggestions.h"
 #include "tools/conventions.h"
 #include "tools/demo_command.h"
+#include "tools/lsp_command.h"
 #include "tools/run_command.h"
 #include "tools/shell_command.h"
 #include "tools/tree_command.h"
@@ -42,6 +43,7 @@ constexpr std::array kSubcommands{
                RunScenarios},
     Subcommand{"demo", "a guided demonstration on the bundled example projects", &kDemoUsage,
                RunDemoCommand},
+    Subcommand{"lsp", "a language server for exported VBA, for editors", &kLspUsage, RunLspCommand},
 };
 
 constexpr std::string_view kLicence =

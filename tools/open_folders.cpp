@@ -44,7 +44,11 @@ class Opener : public vba::SourceListener {
            " is locked for viewing; the explorer shows no locked project");
     }
     for (const vba::FileProblem& problem : opened.problems) {
-      Problem(path + ": " + problem.error.description, problem.error.number);
+      if (problem.note) {
+        Note(path + ": " + problem.error.description);
+      } else {
+        Problem(path + ": " + problem.error.description, problem.error.number);
+      }
     }
     result_.projects.push_back({opened.project, path});
   }

@@ -78,6 +78,9 @@ class ProcedureTexts {
   bool Describe(const sim::SimComponent& component, OutlineEntry& entry) const {
     if (module_ == nullptr) return false;
     if (entry.text == tree::kDeclaration) {
+      // Lines outside any procedure that hold no declaration (a module of blank lines): no
+      // declarations section, as the editor counts none.
+      if (module_->index().CountOfDeclarationLines() == 0) return false;
       entry.name = tree::kDeclaration;
       entry.kind = "Declarations";
       entry.first = component.FileLine(1);
@@ -169,9 +172,9 @@ class Walker {
     NodeList children = Children(node, entry);
     const bool matched = !pattern_ || Like(FoldCase(Name(entry)), *pattern_);
     // As the tool window draws it: a component not listed still has its placeholder.
-    entry.mark = node.children().empty() ? OutlineMark::kNone
-                 : descend && !pattern_  ? OutlineMark::kOpen
-                                         : OutlineMark::kClosed;
+    entry.mark = node.children().empty() || (descend && children.empty()) ? OutlineMark::kNone
+                 : descend && !pattern_                                   ? OutlineMark::kOpen
+                                                                          : OutlineMark::kClosed;
     open_.push_back({entry, false});
     if (!pattern_) WriteOpen();
     bool below = false;
@@ -271,6 +274,14 @@ class Walker {
     NodeList children;
     for (const auto& child : node.children()) {
       if (LevelOf(*child)) children.push_back(child.get());
+    }
+    if (entry.level == OutlineLevel::kComponent) {
+      // A declarations section without declaration lines is not shown.
+      std::erase_if(children, [&](const sim::SimNode* child) {
+        OutlineEntry procedure;
+        procedure.text = child->text();
+        return !Procedures().Describe(*component_, procedure);
+      });
     }
     if (settings_.order == TreeOrder::kTree) return children;
     if (entry.level == OutlineLevel::kFolder || entry.level == OutlineLevel::kProject) {

@@ -31,10 +31,15 @@ bool SimCommandBarControl::enabled() const {
   return command_ == EditorCommand::kNone || (model_.canRun && model_.canRun(command_));
 }
 
-void SimCommandBarControl::CheckButton() const {
-  if (type_ != host::msoControlButton) {
-    Raise(err::kNotSupported, kEditorSource, "The control is no button");
-  }
+// A member that the control's kind lacks, as a late-bound call finds it missing.
+[[noreturn]] static void RaiseNoMember(std::string_view member) {
+  Raise(err::kNotSupported, kEditorSource,
+        std::string(StandardDescription(err::kNotSupported)) + ": CommandBarControl." +
+            std::string(member));
+}
+
+void SimCommandBarControl::CheckButton(std::string_view member) const {
+  if (type_ != host::msoControlButton) RaiseNoMember(member);
 }
 
 int32_t SimCommandBarControl::Id() {
@@ -96,13 +101,13 @@ void SimCommandBarControl::SetTag(std::string_view tag) {
 
 int32_t SimCommandBarControl::Style() {
   Enter("Style");
-  CheckButton();
+  CheckButton("Style");
   return style_;
 }
 
 void SimCommandBarControl::SetStyle(int32_t style) {
   Enter("Style");
-  CheckButton();
+  CheckButton("Style");
   style_ = style;
 }
 
@@ -118,7 +123,7 @@ void SimCommandBarControl::SetBeginGroup(bool beginGroup) {
 
 Ref<host::CommandBarControls> SimCommandBarControl::Controls() {
   Enter("Controls");
-  if (!menu_) Raise(err::kNotSupported, kEditorSource, "The control is no popup");
+  if (!menu_) RaiseNoMember("Controls");
   return menu_->Controls();
 }
 
@@ -133,14 +138,14 @@ void SimCommandBarControl::UserClick() {
 
 void SimCommandBarControl::CopyFace() {
   Enter("CopyFace");
-  CheckButton();
+  CheckButton("CopyFace");
   if (face_.empty()) Raise(err::kUnspecified, kEditorSource, "The button has no face to copy");
   if (model_.writeClipboard) model_.writeClipboard(face_);
 }
 
 void SimCommandBarControl::PasteFace() {
   Enter("PasteFace");
-  CheckButton();
+  CheckButton("PasteFace");
   const std::string clipboard = model_.readClipboard ? model_.readClipboard() : std::string();
   if (!clipboard.starts_with(kFacePrefix)) {
     Raise(err::kUnspecified, kEditorSource, "The clipboard holds no button face");

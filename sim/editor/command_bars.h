@@ -136,7 +136,7 @@ class SimCommandBarControl : public host::CommandBarControl,
   void Remove();
 
  private:
-  void CheckButton() const;
+  void CheckButton(std::string_view member) const;
 
   EditorModel& model_;
   SimCommandBarControls& parent_;

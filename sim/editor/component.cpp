@@ -58,7 +58,7 @@ size_t SimComponent::FileLine(int32_t line) const {
   if (source_.first_code_line == 0 || line < 1) return 0;
   const auto code_line = static_cast<size_t>(line);
   size_t hidden = 0;
-  if (module_) {
+  if (module_ && !source_.module_lines) {
     // The attributes in order of their place: those after fewer than `line` code lines come
     // before it in the file.
     const std::vector<ProcedureAttribute>& attributes = module_->attributes();

@@ -26,6 +26,9 @@ class SimWindow;
 struct ComponentSource {
   std::string path;            // as it was given to the reader; empty for a component made here
   size_t first_code_line = 0;  // 0 for a component made here
+  // A module of an Office document: its lines are the code module's own, no hidden attribute
+  // lines among them.
+  bool module_lines = false;
 };
 
 // The object that Designer returns for a component with a designer.

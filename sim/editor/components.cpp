@@ -91,7 +91,10 @@ void SimComponents::CheckName(std::string_view name, int32_t type, const SimComp
 }
 
 SimComponent& SimComponents::Add(ComponentFile file, ComponentSource source) {
-  CheckName(file.name, file.type, nullptr);
+  // A project read from files may hold a name that only Access gives; its reader said so.
+  if (ComponentNameProblem(file.name, file.type, "Access") || Find(file.name) != nullptr) {
+    CheckName(file.name, file.type, nullptr);
+  }
   Append(std::make_shared<SimComponent>(model_, *this, std::move(file), std::move(source)));
   return *components_.back();
 }

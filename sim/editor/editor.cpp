@@ -238,10 +238,13 @@ OpenedProject Editor::OpenDocument(OfficeDocument document, const ProjectOverrid
   manifest.host = overrides.host.value_or(document.host);
   manifest.locked = overrides.locked.value_or(read.locked);
   OpenedProject opened{Ref<SimProject>(model_->OpenProject(manifest)), {}};
+  // A module read with a loss is there, with its text: a note, as nothing is left out.
   for (const ModuleProblem& problem : read.problems) {
     opened.problems.push_back(
-        {problem.module, Error{kInvalidFileFormat, std::string(kRuntimeSource),
-                               "module " + problem.module + ": " + problem.what}});
+        {problem.module,
+         Error{problem.left_out ? kInvalidFileFormat : 0, std::string(kRuntimeSource),
+               "module " + problem.module + ": " + problem.what},
+         !problem.left_out});
   }
   SimComponents& components = opened.project->components();
   for (ComponentFile& component : read.components) {
@@ -252,7 +255,9 @@ OpenedProject Editor::OpenDocument(OfficeDocument document, const ProjectOverrid
       continue;
     }
     GiveExportHeader(component);
-    components.Add(std::move(component));
+    // Its path names the document and the module; its lines are the module's own, from 1.
+    const std::string module_path = PathToUtf8(PathFromUtf8(document.path) / PathFromUtf8(component.name));
+    components.Add(std::move(component), {module_path, 1, true});
   }
   return opened;
 }

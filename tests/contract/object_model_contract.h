@@ -323,7 +323,7 @@ inline const std::vector<MemberCase>& MemberCases() {
        [](V v) { return Text(v.CommandBars()->Item("Add-Ins")->Controls()->Item("Nope")); },
        "error 5 VBE: No control captioned Nope on Add-Ins"},
       {"Controls of a button", [](V v) { return Text(NewButton(v)->Controls()); },
-       "error 438 VBE: The control is no popup"},
+       "error 438 VBE: Object doesn't support this property or method: CommandBarControl.Controls"},
       {"Execute runs the editor's command",
        [](V v) {
          v.CommandBars()->FindControl(host::control_id::kInsertModule)->Execute();

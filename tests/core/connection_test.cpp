@@ -81,9 +81,26 @@ TEST_F(AddinTest, ConnectingAgainBuildsTheNewWindowsTree) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(AddinTest, WithoutAnAddInsBarOneReportNamesLine20AndTheWatcherRunsOn) {
+// An editor with no Add-Ins menu, by Id or by name (a localized one whose menu is not found):
+// one report says so, and the tool window is made all the same, without its menu button.
+TEST_F(AddinTest, WithoutAnAddInsMenuOneReportAndTheToolWindowAllTheSame) {
   editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.Control("Menu Bar", {"Add-Ins"})->Delete();
   editor.faults().Arm("CommandBars", "Item", 5, 1, "Invalid procedure call or argument", "VBE");
+  Start();
+
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("The editor has no Add-Ins menu"), std::string::npos) << Boxes()[0];
+  EXPECT_TRUE(ToolWindow());
+  EXPECT_TRUE(Global().gExplorer) << "its document found";
+  WatcherTick();
+  EXPECT_EQ(Boxes().size(), 1u) << "reported once";
+}
+
+TEST_F(AddinTest, AFailingAddInsLookupOneReportNamesLine20AndTheWatcherRunsOn) {
+  editor.OpenProjectFolder(ExamplesDir() / "excel-budget");
+  editor.faults().Arm("CommandBars", "FindControl", 5, 1, "Invalid procedure call or argument",
+                      "VBE");
   Start();
 
   EXPECT_EQ(Boxes(), std::vector<std::string>{"VBE.Connect.AddinInstance_OnConnection(20) -> 5: "
@@ -112,8 +129,8 @@ TEST_F(AddinTest, AFailingToolWindowIsReportedAndTheMenuCommandMakesIt) {
   EXPECT_EQ(Boxes().size(), 1u) << "the watcher fails silently without a document";
 
   editor.UserClick(editor.Control("Add-Ins", {"Qel Trevlin"}));
-  ASSERT_TRUE(ToolWindow());
-  EXPECT_TRUE(ToolWindow()->Visible());
+  EXPECT_TRUE(ToolWindow());
+  EXPECT_TRUE(Global().gExplorer) << "its document found";
   WatcherTick();
   EXPECT_TRUE(Doc().Initialized()) << "the new window's tree is built at the next tick";
   EXPECT_NE(Render(), "");

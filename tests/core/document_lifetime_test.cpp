@@ -30,6 +30,29 @@ TEST_F(DocumentLifetimeTest, TheServerFindsItsDocumentByTheObjectOfItsWindow) {
   EXPECT_FALSE(server->DocumentFor(nullptr));
 }
 
+// An object of the host's own around the document (an extender): an identity of its own, and
+// the site it names.
+class Extender : public Object, public host::HostedDocument {
+ public:
+  explicit Extender(const void* site) : site_(site) {}
+  const void* Identity() const override { return this; }
+  const void* SiteIdentity() override { return site_; }
+
+ private:
+  const void* site_;
+};
+
+TEST_F(DocumentLifetimeTest, TheServerFindsItsDocumentByTheSiteAnExtenderNames) {
+  const Ref<sim::SimDocumentSite> site = NewSite();
+  const Ref<Object> made = server->CreateDocument(host::kDocumentProgId, site);
+  const Ref<sim::SimDocumentSite> other = NewSite();
+
+  EXPECT_EQ(server->DocumentFor(MakeRef<Extender>(site->Identity())).get(), made.get());
+  EXPECT_FALSE(server->DocumentFor(MakeRef<Extender>(other->Identity())))
+      << "an extender of another window's document finds nothing";
+  EXPECT_FALSE(server->DocumentFor(MakeRef<Extender>(nullptr))) << "nor one that names no site";
+}
+
 TEST_F(DocumentLifetimeTest, AGoneDocumentHearsNothingFromItsControls) {
   const Ref<sim::SimDocumentSite> site = NewSite();
   Ref<Object> made = server->CreateDocument(host::kDocumentProgId, site);

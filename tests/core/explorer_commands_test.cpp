@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "sim/controls/sim_toolbar.h"
+#include "sim/editor/command_bars.h"
 #include "sim/editor/components.h"
 #include "sim/editor/project.h"
 #include "tests/core/command_fixture.h"
@@ -351,6 +352,24 @@ TEST_F(ExplorerCommandsTest, RemoveActsOnTheSelectedNodeWhateverTheMenuShowedLas
   EXPECT_THAT(editor.CommandLog(), ElementsAre("Remove: modBudget"));
   EXPECT_FALSE(Component("BudgetTool", "modBudget"));
   EXPECT_TRUE(Component("BudgetTool", "modReport"));
+}
+
+// An editor whose Project window bar has another name (a localized one): Remove goes by the
+// editor's control Id, and still only for the component the caption names.
+TEST_F(ExplorerCommandsTest, RemoveInALocalizedEditorGoesByIdForTheNamedComponentOnly) {
+  Open({"excel-budget"});
+  editor.model().commandBars().Find("Project Window")->SetName("Fenêtre Projet");
+  RightClick(kModReport);
+  editor.ClosePopup();
+  Click(kModBudget);
+  Doc().commands().mnuhRemove_Click();
+  EXPECT_THAT(editor.CommandLog(), IsEmpty()) << "a stale caption names another component";
+
+  editor.user().QueueAnswer(host::vbNo);
+  Pick(kModReport, {"&Remove modReport..."});
+  EXPECT_THAT(editor.CommandLog(), ElementsAre("Remove: modReport"));
+  EXPECT_FALSE(Component("BudgetTool", "modReport"));
+  EXPECT_TRUE(Component("BudgetTool", "modBudget"));
 }
 
 struct PrintCase {

@@ -186,6 +186,54 @@ TEST_F(TreeOutlineTest, ListGivesEachItemOnALineOfNineFields) {
   EXPECT_EQ(items, json);
 }
 
+// A declarations section only where the module counts declaration lines, and never a last line
+// before the first.
+TEST_F(TreeOutlineTest, ADeclarationsSectionOnlyWhereTheModuleHasDeclarationLines) {
+  Write("p/Blank.bas", "Attribute VB_Name = \"Blank\"\r\n\r\n  \r\n\r\n");
+  Write("p/Remarks.bas", "Attribute VB_Name = \"Remarks\"\r\n\r\n' only a remark\r\n\r\n");
+  Write("p/Empty.cls",
+        "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
+        "Attribute VB_Name = \"Empty\"\r\n\r\n\r\n");
+  const std::string folder = (dir() / "p").string();
+  ASSERT_EQ(Run({"tree", "--list", folder}), tools::kExitOk) << err.str();
+  std::vector<std::string> procedures;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("procedure\t")) continue;
+    procedures.push_back(line.substr(line.find("\t", 10) + 1));
+  }
+  const std::string remarks = (dir() / "p" / "Remarks.bas").string();
+  EXPECT_THAT(procedures,
+              ElementsAreArray({"VBAProject\tRemarks\t(Declaration)\t\t" + remarks + "\t2\t3"}));
+  ASSERT_EQ(Run({"tree", "-n", folder}), tools::kExitOk) << err.str();
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("       Blank\n"));
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("       Empty\n"));
+}
+
+// Names that the project's host refuses but Access gives (a folder without project.ini is
+// Excel's) are shown with a note naming the rule; a name no host gives is still left out.
+TEST_F(TreeOutlineTest, NamesAnotherHostAllowsAreShownWithANoteNamingTheRule) {
+  const std::string longName = "frmCustomerAccountsPaymentHistory";  // 33 letters
+  Write("p/_config_Application.bas",
+        "Attribute VB_Name = \"_config_Application\"\r\nSub Setup()\r\nEnd Sub\r\n");
+  Write("p/Long.bas", "Attribute VB_Name = \"" + longName + "\"\r\nSub Go()\r\nEnd Sub\r\n");
+  Write("p/Bad.bas", "Attribute VB_Name = \"Bad!Name\"\r\nSub Gone()\r\nEnd Sub\r\n");
+  const std::string folder = (dir() / "p").string();
+  EXPECT_EQ(Run({"tree", folder}), tools::kExitFailed);
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("     - _config_Application\n         Setup\n"));
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("     - " + longName + "\n         Go\n"));
+  EXPECT_THAT(out.str(), ::testing::Not(::testing::HasSubstr("Gone")));
+  const auto file = [&](const char* name) { return (dir() / "p" / name).string(); };
+  EXPECT_THAT(err.str(),
+              ::testing::HasSubstr("trevlin tree: note: " + file("_config_Application.bas") +
+                                   " line 1: Excel refuses the name: "
+                                   "_config_Application does not start with a letter; shown all "
+                                   "the same, as Access allows it\n"));
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: note: " + file("Long.bas") +
+                                              " line 1: Excel refuses the name: "));
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("trevlin tree: " + file("Bad.bas") + " line 1: "));
+}
+
 // One row a file of tests/fixtures/reading: what the editor would import, and nothing stricter.
 struct ReadingCase {
   std::string file;       // from the fixture folder, with slashes

@@ -263,10 +263,11 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
   const auto file = [&](const char* name) { return (dir() / "broken" / name).string(); };
   EXPECT_EQ(err.str(), "trevlin tree: " + file("Binary.bas") +
                            " line 2: control character 0x01 (not a text file)\n"
-                           "trevlin tree: " +
+                           "trevlin tree: note: " +
                            file("Long.bas") +
-                           " line 1: AVeryLongModuleNameOfThirtyTwoLs has 32 letters; a module "
-                           "name has at most 31\n"
+                           " line 1: Excel refuses the name: AVeryLongModuleNameOfThirtyTwoLs has "
+                           "32 letters; a module name has at most 31; shown all the same, as "
+                           "Access allows it\n"
                            "trevlin tree: note: " +
                            file("NoName.bas") +
                            ": no Attribute VB_Name: named NoName after the file\n"
@@ -274,6 +275,7 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
                            missing + ": no such file or folder\n");
   EXPECT_THAT(out.str(), StartsWith(" - Scraps (Scraps.xlsm)\n"
                                     "   - Modules\n"
+                                    "       AVeryLongModuleNameOfThirtyTwoLs\n"
                                     "     - modGood\n"
                                     "         Fine\n"
                                     "     - NoName\n"

@@ -13,6 +13,7 @@ namespace trevlin::testing {
 class ComEditorBackend : public SimulatedEditorBackend {
  public:
   ComEditorBackend() : exposure(EditorExposure::Create()), exposed(exposure->Expose(editor.VBE())) {
+    exposure->SetMainWindow([this] { return Ref<host::Window>(editor.MainWindow()); });
     vbe_ = objects.VBE(exposed.get());
   }
   Ref<host::VBE> VBE() { return vbe_; }

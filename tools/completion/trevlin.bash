@@ -14,7 +14,7 @@ _trevlin() {
     fi
   done
 
-  local commands="tree shell run demo help"
+  local commands="tree shell run demo lsp help"
   local options files=file
   case $command in
     "")
@@ -59,6 +59,10 @@ _trevlin() {
         --program) return ;;
         *) files= ;;
       esac
+      ;;
+    lsp)
+      options="--stdio -h --help"
+      files=
       ;;
     *) return ;;
   esac

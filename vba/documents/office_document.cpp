@@ -180,7 +180,7 @@ OfficeDocument ReadOfficeDocument(const fs::path& path) {
                    "not an Office document (its extension is none of .xlsm, .docm, .xls ...)");
   }
   std::string bytes = ReadFileBytes(path);
-  OfficeDocument document{AbsolutePath(path), std::string(type->host), {}};
+  OfficeDocument document{AbsolutePath(path), std::string(type->host), {}, shown};
   try {
     if (type->format == DocumentFormat::kOtherApplication) {
       FailFormat(std::string(type->host) +

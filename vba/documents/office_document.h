@@ -36,6 +36,7 @@ struct OfficeDocument {
   std::string file_name;  // the document's absolute path, as the project's FileName
   std::string host;       // from the file type
   VbaProject project;
+  std::string path;  // the path as it was given, in UTF-8
 };
 
 // Reads the document's VBA project; the file is only read. Raises 53, 75 or 57 as reading any

@@ -74,6 +74,9 @@ struct ComponentReading {
 // 0x00 (not a text file)`). A form's .frx that is named in the form but missing raises 53 naming
 // the .frx.
 ComponentReading ReadComponentFile(const std::filesystem::path& path, const CodePage& code_page);
+// The same over the text of the file in UTF-8 (an editor's buffer, unsaved): path gives the
+// file's kind and name, and neither the file nor a form's .frx is read.
+ComponentReading ReadComponentText(std::string_view utf8, const std::filesystem::path& path);
 // The same in Windows-1252, the file alone.
 ComponentFile ParseComponentFile(const std::filesystem::path& path);
 

@@ -107,6 +107,12 @@ class Reader {
 
   ComponentReading Read() {
     const std::string bytes = ReadFileBytes(path_);
+    return Read(bytes, true);
+  }
+
+  // The bytes given as the file's; a form's .frx is read only when asked.
+  ComponentReading Read(std::string_view bytes, bool with_frx) {
+    with_frx_ = with_frx;
     const TextBody body = FindTextBody(bytes);
     // The code takes most of the file, in UTF-8 about as many bytes.
     reading_.file.code.reserve(body.bytes.size());
@@ -261,7 +267,7 @@ class Reader {
         break;
       case FileKind::kForm:
         file.type = FormType(header()[begin_index_], file_name_, begin_line_);
-        file.frx = ReadFrx(path_, header(), file_name_);
+        if (with_frx_) file.frx = ReadFrx(path_, header(), file_name_);
         break;
       case FileKind::kDesigner:
         file.type = host::vbext_ct_ActiveXDesigner;
@@ -280,6 +286,7 @@ class Reader {
   size_t depth_ = 0;        // of Begin ... End in the block
   size_t begin_line_ = 0;   // the file's line of the block's Begin
   size_t begin_index_ = 0;  // its place in the header
+  bool with_frx_ = true;
 };
 
 }  // namespace
@@ -292,6 +299,16 @@ ComponentReading ReadComponentFile(const fs::path& path, const CodePage& code_pa
                    "not a component file (.bas, .cls, .frm or .dsr)");
   }
   return Reader(path, *kind, code_page).Read();
+}
+
+ComponentReading ReadComponentText(std::string_view utf8, const fs::path& path) {
+  const std::optional<FileKind> kind = KindOf(path);
+  if (!kind) {
+    RaiseFileError(kInvalidFileFormat, PathToUtf8(path.filename()), 0,
+                   "not a component file (.bas, .cls, .frm or .dsr)");
+  }
+  const CodePage utf8_page(kUtf8CodePage);
+  return Reader(path, *kind, utf8_page).Read(utf8, false);
 }
 
 ComponentFile ParseComponentFile(const fs::path& path) {

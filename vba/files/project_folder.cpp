@@ -195,8 +195,15 @@ class FolderReader {
       Problem(r, 0, "no Attribute VB_Name: named " + file.name + " after the file", true);
     } else if (const std::optional<std::string> problem =
                    ComponentNameProblem(file.name, file.type, host)) {
-      Problem(r, line, *problem, false);
-      return false;
+      // An outline is only read: a name that Access allows (_config_Application, more than 31
+      // letters) shows, with the rule it breaks here.
+      const bool elsewhere = !ComponentNameProblem(file.name, file.type, "Access");
+      Problem(r, line,
+              elsewhere ? std::string(host) + " refuses the name: " + *problem +
+                              "; shown all the same, as Access allows it"
+                        : *problem,
+              elsewhere);
+      if (!elsewhere) return false;
     }
     if (taken_.contains(file.name)) {
       const std::string first = file.name;

@@ -54,8 +54,6 @@ template <>
 Ref<host::CommandBarControl> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 template <>
 Ref<host::Events> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
-template <>
-Ref<host::CommandBarEvents> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);
 // Any other object (a designer, a tool window's document): identity and IDispatch only.
 template <>
 Ref<Object> Adapt(const std::shared_ptr<DispatchCache>&, ComPtr<IDispatch>);

@@ -1,5 +1,7 @@
 // The editor's Events object and the click events of a command-bar control, through a sink
 // advised on the event object's connection point for as long as a Ref to the event object lives.
+// The event object is taken through IUnknown: the library declares its interface on IUnknown, so
+// it need answer nothing but IConnectionPointContainer.
 #include "win/adapter/adapted.h"
 #include "win/adapter/editor_interfaces.h"
 #include "win/com/com_class.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr Member kCommandBarEvents{"Events", L"CommandBarEvents"};
 
+Ref<host::CommandBarEvents> AdaptEventSource(const std::shared_ptr<DispatchCache>& cache,
+                                             ComPtr<IUnknown> source);
+
 class AdaptedEvents final : public host::Events, public Adapted {
  public:
   using Adapted::Adapted;
@@ -19,8 +24,15 @@ class AdaptedEvents final : public host::Events, public Adapted {
 
   Ref<host::CommandBarEvents> CommandBarEvents(
       const Ref<host::CommandBarControl>& control) override {
-    return Get<host::CommandBarEvents>(kCommandBarEvents,
-                                       Arguments().Add(DispatchOf(control.get())));
+    const OwnedVariant source =
+        late_.Get(kCommandBarEvents, Arguments().Add(DispatchOf(control.get())));
+    IUnknown* unknown = source.type() == VT_UNKNOWN    ? V_UNKNOWN(source.get())
+                        : source.type() == VT_DISPATCH ? V_DISPATCH(source.get())
+                                                       : nullptr;
+    if (!unknown && source.type() != VT_EMPTY && source.type() != VT_NULL) {
+      Raise(err::kObjectRequired, kAdapterSource, "CommandBarEvents gave no object");
+    }
+    return AdaptEventSource(late_.cache(), ComPtr<IUnknown>(unknown));
   }
 };
 
@@ -104,21 +116,23 @@ class ClickSink : public ComClass<ClickSink, NoTypeInfo<>> {
   host::CommandBarClickHandler handler_;
 };
 
-class AdaptedCommandBarEvents final : public host::CommandBarEvents, public Adapted {
+class AdaptedCommandBarEvents final : public host::CommandBarEvents {
  public:
-  using Adapted::Adapted;
+  AdaptedCommandBarEvents(std::shared_ptr<DispatchCache> cache, ComPtr<IUnknown> source)
+      : cache_(std::move(cache)), identity_(source.As<IUnknown>()) {}
   ~AdaptedCommandBarEvents() override { Disconnect(); }
-  const void* Identity() const override { return late_.identity(); }
+  const void* Identity() const override { return identity_.get(); }
 
   void OnClick(host::CommandBarClickHandler handler) override {
     if (!handler) return Disconnect();
     if (sink_) return sink_->SetHandler(std::move(handler));
-    ComPtr<IConnectionPointContainer> container =
-        late_.As<IConnectionPointContainer>("CommandBarEvents has no connection points");
+    ComPtr<IConnectionPointContainer> container = identity_.As<IConnectionPointContainer>();
+    if (!container)
+      Raise(err::kNotSupported, kAdapterSource, "CommandBarEvents has no connection points");
     ComPtr<IConnectionPoint> point;
     HRESULT hr = container->FindConnectionPoint(kDIID_CommandBarControlEvents, point.Put());
     if (FAILED(hr)) RaiseFailedCall(hr, nullptr, "FindConnectionPoint");
-    ComPtr<ClickSink> sink = MakeComObject<ClickSink>(late_.cache(), std::move(handler));
+    ComPtr<ClickSink> sink = MakeComObject<ClickSink>(cache_, std::move(handler));
     DWORD cookie = 0;
     hr = point->Advise(static_cast<IDispatch*>(sink.get()), &cookie);
     if (FAILED(hr)) RaiseFailedCall(hr, nullptr, "Advise");
@@ -135,21 +149,25 @@ class AdaptedCommandBarEvents final : public host::CommandBarEvents, public Adap
     cookie_ = 0;
   }
 
+  std::shared_ptr<DispatchCache> cache_;
+  ComPtr<IUnknown> identity_;
   ComPtr<IConnectionPoint> point_;
   ComPtr<ClickSink> sink_;
   DWORD cookie_ = 0;
 };
+
+Ref<host::CommandBarEvents> AdaptEventSource(const std::shared_ptr<DispatchCache>& cache,
+                                             ComPtr<IUnknown> source) {
+  if (!source) return nullptr;
+  return Ref<host::CommandBarEvents>(
+      std::make_shared<AdaptedCommandBarEvents>(cache, std::move(source)));
+}
 
 }  // namespace
 
 template <>
 Ref<host::Events> Adapt(const std::shared_ptr<DispatchCache>& cache, ComPtr<IDispatch> object) {
   return MakeAdapted<AdaptedEvents, host::Events>(cache, std::move(object));
-}
-template <>
-Ref<host::CommandBarEvents> Adapt(const std::shared_ptr<DispatchCache>& cache,
-                                  ComPtr<IDispatch> object) {
-  return MakeAdapted<AdaptedCommandBarEvents, host::CommandBarEvents>(cache, std::move(object));
 }
 
 }  // namespace trevlin::win

@@ -1,6 +1,7 @@
 // The editor's root object, the add-in instance object and objects of no known type, adapted.
 #include "win/adapter/adapted.h"
 #include "win/adapter/object_model.h"
+#include "win/control/document_identity.h"
 
 namespace trevlin::win {
 
@@ -45,10 +46,20 @@ class AdaptedAddIn final : public host::AddIn, public Adapted {
   std::string ProgId() override { return late_.GetString(kProgId); }
 };
 
-class AdaptedObject final : public Object, public Adapted {
+// An object of no known type; a tool window's DocObj among them, which names its document's
+// site when it is (or aggregates) the add-in's control.
+class AdaptedObject final : public Object, public host::HostedDocument, public Adapted {
  public:
   using Adapted::Adapted;
   const void* Identity() const override { return late_.identity(); }
+
+  const void* SiteIdentity() override {
+    const ComPtr<ITrevlinDocumentControl> control =
+        ComPtr<IDispatch>(late_.dispatch()).As<ITrevlinDocumentControl>();
+    ULONG_PTR site = 0;
+    if (!control || FAILED(control->SiteIdentity(&site))) return nullptr;
+    return reinterpret_cast<const void*>(site);
+  }
 };
 
 }  // namespace

@@ -17,8 +17,12 @@ class ClassFactory : public ComClass<ClassFactory, IClassFactory> {
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    return ComGuard([&] { return entry_.create(iid, out); });
+    if (!outer) return ComGuard([&] { return entry_.create(iid, out); });
+    if (!entry_.createAggregated) return CLASS_E_NOAGGREGATION;
+    // Aggregated, the outer object asks for the inner unknown and nothing else.
+    if (!IsEqualIID(iid, IID_IUnknown)) return E_NOINTERFACE;
+    return ComGuard(
+        [&] { return entry_.createAggregated(outer, reinterpret_cast<IUnknown**>(out)); });
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
     LockModule(lock != FALSE);

@@ -61,6 +61,61 @@ class ComClass : public Interfaces... {
   std::atomic<ULONG> references_{1};
 };
 
+// ComClass for an object that can be aggregated: its interfaces' IUnknown methods go to the
+// controlling unknown (the outer object's when it is aggregated, its own inner one when alone);
+// the inner unknown answers from the table and holds the count. Its IUnknown, and so its
+// identity, is the controlling one.
+template <class Object, class... Interfaces>
+class AggregatableComClass : public Interfaces... {
+ public:
+  explicit AggregatableComClass(IUnknown* outer = nullptr)
+      : inner_(*this), controlling_(outer ? outer : &inner_) {
+    ObjectCreated();
+  }
+  AggregatableComClass(const AggregatableComClass&) = delete;
+  AggregatableComClass& operator=(const AggregatableComClass&) = delete;
+  virtual ~AggregatableComClass() { ObjectDestroyed(); }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    return controlling_->QueryInterface(iid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return controlling_->AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return controlling_->Release(); }
+
+  // What the outer object holds (its one reference to this object), or the object's own
+  // IUnknown when it is alone.
+  IUnknown* Inner() { return &inner_; }
+  IUnknown* Controlling() const { return controlling_; }
+
+ private:
+  class InnerUnknown final : public IUnknown {
+   public:
+    explicit InnerUnknown(AggregatableComClass& owner) : owner_(owner) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+      if (!out) return E_POINTER;
+      if (IsEqualIID(iid, IID_IUnknown)) {
+        *out = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+      }
+      return QueryInterfaceFromTable(static_cast<Object*>(&owner_), Object::kInterfaces, iid, out);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+      const ULONG left = --references_;
+      if (left == 0) delete &owner_;
+      return left;
+    }
+
+   private:
+    AggregatableComClass& owner_;
+    std::atomic<ULONG> references_{1};
+  };
+
+  InnerUnknown inner_;
+  IUnknown* controlling_;
+};
+
 #pragma GCC diagnostic pop
 
 // A new object, owned by the pointer returned (its count starts at one).

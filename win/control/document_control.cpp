@@ -7,6 +7,7 @@
 #include "win/com/com_class.h"
 #include "win/com/com_guard.h"
 #include "win/com/utf16.h"
+#include "win/control/document_identity.h"
 #include "win/control/win_document_site.h"
 #include "win/server/class_ids.h"
 #include "win/server/described_dispatch.h"
@@ -46,9 +47,10 @@ bool IsTreeKey(const MSG& message) {
 }
 
 class DocumentControl
-    : public ComClass<DocumentControl, IOleObject, IOleInPlaceObject, IOleInPlaceActiveObject,
-                      IOleControl, IViewObject2, IPersistStreamInit, IProvideClassInfo2,
-                      DescribedDispatch<DocumentControl>, ITrevlinControlProbe> {
+    : public AggregatableComClass<
+          DocumentControl, IOleObject, IOleInPlaceObject, IOleInPlaceActiveObject, IOleControl,
+          IViewObject2, IPersistStreamInit, IProvideClassInfo2, DescribedDispatch<DocumentControl>,
+          ITrevlinControlProbe, ITrevlinDocumentControl> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
       Answers<DocumentControl, IOleObject>(),
@@ -65,7 +67,10 @@ class DocumentControl
       Answers<DocumentControl, IDispatch>(),
       Answers<DocumentControl, IDispatch>(kDocumentInterfaceId),
       Answers<DocumentControl, ITrevlinControlProbe>(),
+      Answers<DocumentControl, ITrevlinDocumentControl>(),
   };
+
+  using AggregatableComClass::AggregatableComClass;
 
   // The document of the add-in loaded last, on this control's site.
   void MakeDocument() {
@@ -75,8 +80,8 @@ class DocumentControl
           err::kCannotCreateObject, kRuntimeSource,
           "The tool window is made by the connected add-in: " + std::string(host::kDocumentProgId));
     }
-    // The canonical IUnknown: what the editor hands back as DocObj has the same.
-    IUnknown* identity = static_cast<IOleObject*>(this);
+    // The controlling IUnknown: the object's identity, the outer object's when it is aggregated.
+    IUnknown* identity = Controlling();
     site_ = MakeRef<WinDocumentSite>(identity, load->system);
     site_->OnFocus([this] { UIActivate(); });
     document_ = load->server->CreateDocument(host::kDocumentProgId, site_);
@@ -302,6 +307,13 @@ class DocumentControl
     return DISP_E_MEMBERNOTFOUND;
   }
 
+  // ---- ITrevlinDocumentControl ----
+  HRESULT STDMETHODCALLTYPE SiteIdentity(ULONG_PTR* identity) override {
+    if (!identity) return E_POINTER;
+    *identity = site_ ? reinterpret_cast<ULONG_PTR>(site_->Identity()) : 0;
+    return S_OK;
+  }
+
   // ---- ITrevlinControlProbe, for the test host ----
   HRESULT STDMETHODCALLTYPE TreeWindow(HWND* tree) override {
     if (!tree) return E_POINTER;
@@ -460,6 +472,21 @@ HRESULT CreateDocumentControl(REFIID iid, void** out) {
   const ComPtr<DocumentControl> control = MakeComObject<DocumentControl>();
   control->MakeDocument();
   return control->QueryInterface(iid, out);
+}
+
+HRESULT CreateAggregatedDocumentControl(IUnknown* outer, IUnknown** inner) {
+  if (!inner) return E_POINTER;
+  *inner = nullptr;
+  auto* control = new DocumentControl(outer);
+  IUnknown* own = control->Inner();  // holds the one reference
+  try {
+    control->MakeDocument();
+  } catch (...) {
+    own->Release();
+    throw;
+  }
+  *inner = own;
+  return S_OK;
 }
 
 }  // namespace trevlin::win

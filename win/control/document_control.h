@@ -10,5 +10,7 @@ namespace trevlin::win {
 // The class factory's creator: a new control answering iid. Without a loaded add-in there is no
 // document to show: it raises 429.
 HRESULT CreateDocumentControl(REFIID iid, void** out);
+// The same inside an outer object (an extender of the container's): the control's inner unknown.
+HRESULT CreateAggregatedDocumentControl(IUnknown* outer, IUnknown** inner);
 
 }  // namespace trevlin::win

@@ -5,8 +5,8 @@
 #include "win/com/class_factory.h"
 #include "win/com/com_guard.h"
 #include "win/com/module_count.h"
-#include "win/server/class_ids.h"
 #include "win/control/document_control.h"
+#include "win/server/class_ids.h"
 #include "win/server/connect_object.h"
 #include "win/server/registration.h"
 
@@ -14,10 +14,10 @@ namespace trevlin::win {
 namespace {
 
 // The classes COM creates from the registry: the connection, and the tool window's control that
-// the editor makes by ProgID.
+// the editor makes by ProgID (on its own or aggregated in a container's extender).
 constexpr CreatableClass kCreatable[] = {
     {&kConnectClassId, &CreateConnectObject},
-    {&kDocumentClassId, &CreateDocumentControl},
+    {&kDocumentClassId, &CreateDocumentControl, &CreateAggregatedDocumentControl},
 };
 
 // regsvr32 /i with no string passes L"" (Wine) or NULL (Windows): both mean the current user,

@@ -75,13 +75,14 @@ class ComBackend : public scenario::Backend {
  public:
   // The process's current directory is the session's folder while it runs: the DLL writes
   // there what it writes without a folder, and its dialogs open there.
-  explicit ComBackend(const std::filesystem::path& workFolder)
+  ComBackend(const std::filesystem::path& workFolder, EditorLanguage language)
       : editor_(std::make_unique<sim::Editor>()),
         server_(MakeRef<ComAddinServer>(*editor_)),
         driver_(*editor_),
         probe_(*editor_, *server_),
         user_(*editor_, probe_),
         realUser_(editor_->user()) {
+    LocalizeEditor(*editor_, language);
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     previousDirectory_ = previous;
@@ -143,9 +144,9 @@ void SetSessionPicture(std::wstring path, int holdMs) {
   gPictureHoldMs = holdMs;
 }
 
-scenario::BackendFactory ComBackendFactory() {
-  return [](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
-    return std::make_unique<ComBackend>(workFolder);
+scenario::BackendFactory ComBackendFactory(EditorLanguage language) {
+  return [language](const std::filesystem::path& workFolder) -> std::unique_ptr<scenario::Backend> {
+    return std::make_unique<ComBackend>(workFolder, language);
   };
 }
 

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "scenario/scenario_backend.h"
+#include "tests/win/com_backend/localized_editor.h"
 
 namespace trevlin::testing {
 
 // Makes a fresh editor with the DLL registered as its add-in for each session. The DLL must be
 // registered (see dll_registration.h) while sessions run.
-scenario::BackendFactory ComBackendFactory();
+// language localizes the editor's bars and captions (the host's localized variant).
+scenario::BackendFactory ComBackendFactory(EditorLanguage language = EditorLanguage::kEnglish);
 
 // For pictures: at the end of each session, before the editor shuts down, the tool window is
 // drawn by its controls (WM_PRINT, no screen needed) into a 32-bit BMP at path, then the windows

@@ -138,6 +138,41 @@ class ContainerSite : public ComClass<ContainerSite, IOleClientSite, IOleInPlace
   ComPtr<IOleInPlaceActiveObject> active_;
 };
 
+// The container's extender, as the editor's forms wrap their controls: the outer object of the
+// control's aggregate, with an IDispatch of its own (no members here), passing every other
+// interface on to the control. Its IUnknown is the aggregate's identity.
+class ControlExtender : public ComClass<ControlExtender, win::NoTypeInfo<>> {
+ public:
+  static constexpr InterfaceEntry kInterfaces[] = {Answers<ControlExtender, IDispatch>()};
+
+  ~ControlExtender() override {
+    if (inner_) inner_->Release();
+  }
+
+  // The control of clsid, aggregated; raises when it cannot be made.
+  void Aggregate(const CLSID& clsid) {
+    Check(CoCreateInstance(clsid, static_cast<IDispatch*>(this), CLSCTX_INPROC_SERVER, IID_IUnknown,
+                           reinterpret_cast<void**>(&inner_)),
+          "The control could not be created inside the extender");
+  }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    const HRESULT own = ComClass::QueryInterface(iid, out);
+    if (SUCCEEDED(own) || !inner_) return own;
+    return inner_->QueryInterface(iid, out);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return DISP_E_UNKNOWNNAME;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return DISP_E_MEMBERNOTFOUND;
+  }
+
+ private:
+  IUnknown* inner_ = nullptr;  // the control's inner unknown: one reference, never delegating
+};
+
 ToolWindowContainer::ToolWindowContainer(std::string_view progId, int width, int height) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -159,8 +194,10 @@ ToolWindowContainer::ToolWindowContainer(std::string_view progId, int width, int
 
   CLSID clsid{};
   Check(CLSIDFromProgID(win::Utf16FromUtf8(progId).c_str(), &clsid), "No class of the ProgID");
-  Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, control_.PutVoid()),
-        "The control could not be created");
+  extender_ = win::MakeComObject<ControlExtender>();
+  extender_->Aggregate(clsid);
+  control_ = ComPtr<IDispatch>(static_cast<IDispatch*>(extender_.get())).As<IOleObject>();
+  if (!control_) Raise(err::kUnspecified, "ToolWindowContainer", "The control is no OLE object");
   DWORD misc = 0;
   control_->GetMiscStatus(DVASPECT_CONTENT, &misc);
   if (misc & OLEMISC_SETCLIENTSITEFIRST)
@@ -180,13 +217,14 @@ ToolWindowContainer::~ToolWindowContainer() {
     control_->SetClientSite(nullptr);
     control_.Reset();
   }
+  extender_.Reset();
   site_.Reset();
   SetWindowLongPtrW(frame_, GWLP_USERDATA, 0);
   DestroyWindow(frame_);
 }
 
 ComPtr<IDispatch> ToolWindowContainer::Dispatch() const {
-  return control_.As<IDispatch>();
+  return ComPtr<IDispatch>(static_cast<IDispatch*>(extender_.get()));
 }
 
 void ToolWindowContainer::SetCaption(std::string_view caption) {

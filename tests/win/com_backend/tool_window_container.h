@@ -1,6 +1,7 @@
 // The test host's part of the editor's CreateToolWindow: a real top-level window with a client
 // site, an in-place site and frame, a control site and ambient properties, hosting the ActiveX
-// control that it creates by ProgID from the registration.
+// control that it creates by ProgID from the registration, aggregated inside an extender of its
+// own.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace trevlin::testing {
 
 class ContainerSite;
+class ControlExtender;
 
 class ToolWindowContainer {
  public:
@@ -47,6 +49,7 @@ class ToolWindowContainer {
 
   HWND frame_ = nullptr;
   win::ComPtr<ContainerSite> site_;
+  win::ComPtr<ControlExtender> extender_;
   win::ComPtr<IOleObject> control_;
 };
 

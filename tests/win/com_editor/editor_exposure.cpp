@@ -1,5 +1,5 @@
-// Exposing host objects: one COM object per identity, the enumerators of the collections and the
-// connection point of the command-bar events.
+// Exposing host objects: one COM object per identity, the objects of no exposed type, the
+// enumerators of the collections and the connection point of the command-bar events.
 #include "tests/win/com_editor/editor_exposure.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "tests/win/com_editor/native_object.h"
 #include "win/adapter/editor_interfaces.h"
 #include "win/adapter/late_bound.h"
+#include "win/com/com_guard.h"
 #include "win/com/no_type_info.h"
 #include "win/com/owned_variant.h"
 
@@ -22,6 +23,7 @@ using win::MakeComObject;
 
 namespace {
 
+constexpr wchar_t kMainWindowClass[] = L"TrevlinTestEditorMain";
 class Enumerator : public ComClass<Enumerator, IEnumVARIANT> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {Answers<Enumerator, IEnumVARIANT>()};
@@ -57,6 +59,32 @@ class Enumerator : public ComClass<Enumerator, IEnumVARIANT> {
   size_t next_ = 0;
 };
 
+// An object of no exposed type (a designer, say): no members, as an object of another library
+// has none that the add-in calls.
+class PlainObject : public ComClass<PlainObject, win::NoTypeInfo<>> {
+ public:
+  static constexpr InterfaceEntry kInterfaces[] = {Answers<PlainObject, IDispatch>()};
+
+  PlainObject(std::shared_ptr<EditorExposure> exposure, Ref<Object> object)
+      : exposure_(std::move(exposure)), object_(std::move(object)) {
+    exposure_->Remember(object_->Identity(), static_cast<IDispatch*>(this), object_);
+  }
+  ~PlainObject() override { exposure_->Forget(object_->Identity(), static_cast<IDispatch*>(this)); }
+
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return DISP_E_UNKNOWNNAME;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    exposure_->CountCall();
+    return DISP_E_MEMBERNOTFOUND;
+  }
+
+ private:
+  std::shared_ptr<EditorExposure> exposure_;
+  Ref<Object> object_;
+};
+
 // The events' connection point: one sink at a time, as the editor's Click has one handler per
 // event object.
 class ClickConnectionPoint : public ComClass<ClickConnectionPoint, IConnectionPoint> {
@@ -87,7 +115,7 @@ class ClickConnectionPoint : public ComClass<ClickConnectionPoint, IConnectionPo
       events_->OnClick([this](const Ref<host::CommandBarControl>& control, bool& handled,
                               bool& cancelDefault) { Fire(control, handled, cancelDefault); });
     } catch (...) {
-      return ExceptionOfCurrentError(nullptr);
+      return win::HResultOfCurrentException();
     }
     sink_ = std::move(dispatch);
     *cookie = kCookie;
@@ -139,26 +167,22 @@ class ClickConnectionPoint : public ComClass<ClickConnectionPoint, IConnectionPo
   ComPtr<IDispatch> sink_;
 };
 
-class ExposedEvents : public ComClass<ExposedEvents, win::NoTypeInfo<>, IConnectionPointContainer> {
+// The event source: IUnknown and IConnectionPointContainer, as the library declares
+// _CommandBarControlEvents on IUnknown; no IDispatch.
+class ExposedEvents : public ComClass<ExposedEvents, IConnectionPointContainer> {
  public:
   static constexpr InterfaceEntry kInterfaces[] = {
-      Answers<ExposedEvents, IDispatch>(),
       Answers<ExposedEvents, IConnectionPointContainer>(),
   };
 
   ExposedEvents(std::shared_ptr<EditorExposure> exposure, Ref<host::CommandBarEvents> events)
       : exposure_(std::move(exposure)), events_(std::move(events)) {
     point_ = MakeComObject<ClickConnectionPoint>(exposure_, events_);
-    exposure_->Remember(events_->Identity(), this, events_);
+    exposure_->Remember(events_->Identity(), static_cast<IConnectionPointContainer*>(this),
+                        events_);
   }
-  ~ExposedEvents() override { exposure_->Forget(events_->Identity(), this); }
-
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return DISP_E_UNKNOWNNAME;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return DISP_E_MEMBERNOTFOUND;
+  ~ExposedEvents() override {
+    exposure_->Forget(events_->Identity(), static_cast<IConnectionPointContainer*>(this));
   }
 
   HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints**) override {
@@ -180,37 +204,65 @@ class ExposedEvents : public ComClass<ExposedEvents, win::NoTypeInfo<>, IConnect
 
 }  // namespace
 
-ComPtr<IDispatch> ExposeCommandBarEvents(std::shared_ptr<EditorExposure> exposure,
-                                         const Ref<host::CommandBarEvents>& events) {
-  return ComPtr<IDispatch>(MakeComObject<ExposedEvents>(std::move(exposure), events).get());
+ComPtr<IUnknown> ExposeCommandBarEvents(std::shared_ptr<EditorExposure> exposure,
+                                        const Ref<host::CommandBarEvents>& events) {
+  return ComPtr<IUnknown>(MakeComObject<ExposedEvents>(std::move(exposure), events).get());
 }
 
-ComPtr<IDispatch> EditorExposure::Expose(const Ref<Object>& object) {
+ComPtr<IUnknown> MakeEnumerator(EditorExposure& exposure, const std::vector<Ref<Object>>& items) {
+  std::vector<ComPtr<IDispatch>> exposed;
+  for (const Ref<Object>& item : items) exposed.push_back(exposure.Expose(item));
+  return ComPtr<IUnknown>(MakeComObject<Enumerator>(std::move(exposed)).get());
+}
+
+EditorExposure::~EditorExposure() {
+  if (mainHandle_) DestroyWindow(mainHandle_);
+}
+
+ComPtr<IUnknown> EditorExposure::ExposeUnknown(const Ref<Object>& object) {
   if (!object) return nullptr;
   if (const auto found = live_.find(object->Identity()); found != live_.end()) {
-    return ComPtr<IDispatch>(found->second);
+    return ComPtr<IUnknown>(found->second);
   }
-  if (auto native = RefCast<NativeObject>(object)) return native->dispatch();
+  if (auto native = RefCast<NativeObject>(object)) {
+    return ComPtr<IUnknown>(static_cast<IUnknown*>(native->dispatch().get()));
+  }
   if (auto events = RefCast<host::CommandBarEvents>(object)) {
     return ExposeCommandBarEvents(shared_from_this(), events);
   }
-  // Objects of no exposed type (a designer, say) have no members, as an object of another
-  // library would have none that the add-in calls.
-  return ComPtr<IDispatch>(
-      MakeComObject<ExposedObject>(shared_from_this(), object, MembersOf(object)).get());
+  if (ComPtr<IUnknown> made = MakeExposedObject(shared_from_this(), object)) return made;
+  return ComPtr<IUnknown>(MakeComObject<PlainObject>(shared_from_this(), object).get());
 }
 
-Ref<Object> EditorExposure::HostObject(IDispatch* object) const {
-  const auto found = hosts_.find(object);
+ComPtr<IDispatch> EditorExposure::Expose(const Ref<Object>& object) {
+  const ComPtr<IUnknown> unknown = ExposeUnknown(object);
+  return unknown ? unknown.As<IDispatch>() : nullptr;
+}
+
+Ref<Object> EditorExposure::HostObject(IUnknown* object) const {
+  if (!object) return nullptr;
+  ComPtr<IUnknown> identity;
+  if (FAILED(object->QueryInterface(IID_IUnknown, identity.PutVoid()))) return nullptr;
+  const auto found = hosts_.find(identity.get());
   return found == hosts_.end() ? nullptr : found->second;
 }
 
-void Call::ReturnEnumerator(const std::vector<Ref<trevlin::Object>>& items) const {
-  if (!result_) return;
-  std::vector<ComPtr<IDispatch>> exposed;
-  for (const Ref<trevlin::Object>& item : items) exposed.push_back(exposure_.Expose(item));
-  V_VT(result_) = VT_UNKNOWN;
-  V_UNKNOWN(result_) = MakeComObject<Enumerator>(std::move(exposed)).Detach();
+HWND EditorExposure::WindowHandle(host::Window& window) {
+  const Ref<host::Window> main = MainWindow();
+  if (!main || main->Identity() != window.Identity()) return nullptr;
+  if (!mainHandle_) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kMainWindowClass;
+    RegisterClassExW(&windowClass);  // a second exposure finds it registered
+    mainHandle_ = CreateWindowExW(0, kMainWindowClass, L"Microsoft Visual Basic for Applications",
+                                  WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (!mainHandle_) Raise(err::kUnspecified, "Test host", "The main window could not be made");
+  }
+  return mainHandle_;
 }
 
 }  // namespace trevlin::testing

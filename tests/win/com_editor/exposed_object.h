@@ -1,120 +1,133 @@
-// One exposed object: IDispatch over a table of members of its host type, with the arguments of
-// a call unpacked (reversed, optional, by reference) and failures returned as EXCEPINFO.
+// One exposed object: a dual interface of the test host's type library implemented over a host
+// object, its IDispatch the library's (ITypeInfo::Invoke through DispInvoke), so flags, argument
+// counts, optional arguments, PUT against PUTREF and the coercion of arguments are the library's
+// and not this code's. A member's failure goes back as its HRESULT with the thread's error
+// information, which the library's Invoke turns into DISP_E_EXCEPTION and an EXCEPINFO.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
+#include "editor_library_h.h"
 #include "host/host.h"
 #include "tests/win/com_editor/editor_exposure.h"
+#include "win/com/bstr.h"
 #include "win/com/com_class.h"
-#include "win/com/no_type_info.h"
+#include "win/com/com_guard.h"
 
 namespace trevlin::testing {
 
-// A call's arguments in the member's order, its result and, for a property put, its value.
-class Call {
- public:
-  Call(EditorExposure& exposure, WORD flags, DISPPARAMS* params, VARIANT* result);
+// The description of one interface of the test host's library; raises when it is not there.
+win::ComPtr<ITypeInfo> EditorTypeInfo(const IID& iid);
 
-  bool IsPut() const { return (flags_ & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0; }
-  // The arguments, without a put's value.
-  UINT count() const { return count_; }
-  bool Given(UINT index) const;
-  // Each raises 449 (argument not optional) when the argument is missing and 13 when it does not
-  // convert.
-  int32_t Long(UINT index) const;
-  bool Bool(UINT index) const;
-  std::string Text(UINT index) const;
-  bool IsText(UINT index) const;
-  template <class T>
-  Ref<T> Object(UINT index) const {
-    return RefCast<T>(ObjectAt(index));
-  }
-  // A by-reference output; anything else is a type mismatch of that argument.
-  LONG& OutLong(UINT index) const;
-  IDispatch*& OutObject(UINT index) const;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
-  // The value a put assigns.
-  bool PutBool() const;
-  int32_t PutLong() const;
-  std::string PutText() const;
-  template <class T>
-  Ref<T> PutObject() const {
-    return RefCast<T>(ObjectOf(params_->rgvarg[0]));
-  }
-
-  void Return(int32_t value) const;
-  void Return(bool value) const;
-  void Return(std::string_view text) const;
-  void Return(const Ref<trevlin::Object>& object) const;
-  void ReturnValue(const host::Variant& value) const;
-  // _NewEnum: an IEnumVARIANT over one snapshot of the items.
-  void ReturnEnumerator(const std::vector<Ref<trevlin::Object>>& items) const;
-  EditorExposure& exposure() const { return exposure_; }
-
- private:
-  const VARIANT& At(UINT index) const;
-  Ref<trevlin::Object> ObjectAt(UINT index) const;
-  Ref<trevlin::Object> ObjectOf(const VARIANT& value) const;
-
-  EditorExposure& exposure_;
-  WORD flags_;
-  DISPPARAMS* params_;
-  VARIANT* result_;
-  UINT count_;
-};
-
-// A by-value argument where the member writes back: Invoke answers DISP_E_TYPEMISMATCH with the
-// argument's position, as the editor does.
-struct ArgumentTypeMismatch {
-  UINT position;  // in DISPPARAMS order
-};
-
-struct ExposedMember {
-  const wchar_t* name;
-  DISPID dispid;
-  void (*call)(const Ref<Object>& self, const Call& call);
-};
-
-// The members of each exposed type; nothing for a type not exposed.
-std::span<const ExposedMember> MembersOf(const Ref<Object>& object);
-
-class ExposedObject : public win::ComClass<ExposedObject, win::NoTypeInfo<>> {
+// Interface is the library's dual interface the object implements, Host its host type.
+template <class Derived, class Interface, class Host>
+class ExposedObject : public win::ComClass<Derived, Interface> {
  public:
   static constexpr win::InterfaceEntry kInterfaces[] = {
-      win::Answers<ExposedObject, IDispatch>(),
+      win::Answers<Derived, Interface>(),
+      win::Answers<Derived, Interface>(IID_IDispatch),
+      win::Answers<Derived, Interface>(__uuidof(Interface)),
   };
 
-  ExposedObject(std::shared_ptr<EditorExposure> exposure, Ref<Object> object,
-                std::span<const ExposedMember> members);
-  ~ExposedObject() override;
+  ExposedObject(std::shared_ptr<EditorExposure> exposure, Ref<Host> host)
+      : exposure_(std::move(exposure)), host_(std::move(host)) {
+    exposure_->Remember(host_->Identity(), static_cast<Interface*>(this), host_);
+  }
+  ~ExposedObject() override { exposure_->Forget(host_->Identity(), static_cast<Interface*>(this)); }
 
-  const Ref<Object>& object() const { return object_; }
-
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    return win::ComGuard([&] { *info = Described().Detach(); });
+  }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
-                                          DISPID* ids) override;
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                                   VARIANT* result, EXCEPINFO* exception, UINT* argError) override;
+                                          DISPID* ids) override {
+    return win::ComGuard([&] { return DispGetIDsOfNames(Described().get(), names, count, ids); });
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
+                                   VARIANT* result, EXCEPINFO* exception, UINT* argError) override {
+    if (!IsEqualIID(iid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+    exposure_->CountCall();
+    return win::ComGuard([&] {
+      return DispInvoke(static_cast<Interface*>(this), Described().get(), dispid, flags, params,
+                        result, exception, argError);
+    });
+  }
 
  protected:
-  std::shared_ptr<EditorExposure> exposure_;
+  Host& self() const { return *host_; }
+  EditorExposure& exposure() const { return *exposure_; }
+
+  // A member's body: its failure becomes the member's HRESULT and error information.
+  template <class F>
+  static HRESULT Member(F&& body) noexcept {
+    return win::ComGuard(std::forward<F>(body), __uuidof(Interface));
+  }
+  static HRESULT Out(BSTR* out, std::string_view text) {
+    if (!out) return E_POINTER;
+    *out = win::Bstr(text).Detach();
+    return S_OK;
+  }
+  static HRESULT Out(long* out, int32_t value) {
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+  }
+  static HRESULT Out(VARIANT_BOOL* out, bool value) {
+    if (!out) return E_POINTER;
+    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
+  HRESULT Out(IDispatch** out, const Ref<Object>& object) const {
+    if (!out) return E_POINTER;
+    *out = exposure_->Expose(object).Detach();
+    return S_OK;
+  }
+  // An object argument: the host object behind one of this host's objects; another
+  // application's object is refused, as the editor refuses it.
+  template <class T>
+  Ref<T> In(IUnknown* object) const {
+    if (!object) return nullptr;
+    Ref<T> host = RefCast<T>(exposure_->HostObject(object));
+    if (!host) Raise(err::kInvalidCall, "VBE", "An object of another application");
+    return host;
+  }
 
  private:
-  Ref<Object> object_;
-  std::span<const ExposedMember> members_;
+  win::ComPtr<ITypeInfo> Described() {
+    if (!typeInfo_) typeInfo_ = EditorTypeInfo(__uuidof(Interface));
+    return typeInfo_;
+  }
+
+  std::shared_ptr<EditorExposure> exposure_;
+  Ref<Host> host_;
+  win::ComPtr<ITypeInfo> typeInfo_;
 };
 
-// The COM object of an exposed CommandBarEvents: no members, and the connection point of its
-// Click event.
-win::ComPtr<IDispatch> ExposeCommandBarEvents(std::shared_ptr<EditorExposure> exposure,
-                                              const Ref<host::CommandBarEvents>& events);
+#pragma GCC diagnostic pop
 
-// Fills an EXCEPINFO from the error being handled, as the editor reports a failed member.
-HRESULT ExceptionOfCurrentError(EXCEPINFO* exception);
+// The COM object of a host object of an exposed type (nothing for another type: the exposure
+// gives those an object with no members).
+win::ComPtr<IUnknown> MakeExposedObject(std::shared_ptr<EditorExposure> exposure,
+                                        const Ref<Object>& object);
+
+// The event source of a control: IUnknown and the connection point of its Click, nothing more.
+win::ComPtr<IUnknown> ExposeCommandBarEvents(std::shared_ptr<EditorExposure> exposure,
+                                             const Ref<host::CommandBarEvents>& events);
+
+// An enumerator of one snapshot of items, for _NewEnum.
+win::ComPtr<IUnknown> MakeEnumerator(EditorExposure& exposure,
+                                     const std::vector<Ref<Object>>& items);
 
 }  // namespace trevlin::testing

@@ -13,12 +13,14 @@
 #include "runtime/hresult.h"
 #include "tests/contract/object_model_fixture.h"
 #include "tests/win/box_answerer.h"
-#include "tests/win/dll_registration.h"
 #include "tests/win/com_editor/editor_exposure.h"
+#include "tests/win/dll_registration.h"
 #include "trevlin_h.h"
 #include "win/com/bstr.h"
+#include "win/com/com_class.h"
 #include "win/com/guid.h"
 #include "win/com/utf16.h"
+#include "win/control/document_identity.h"
 #include "win/server/class_ids.h"
 #include "win/server/registration.h"
 
@@ -64,6 +66,13 @@ std::string DumpRegistration(const std::wstring& dll) {
 class TestAddIn : public host::AddIn {
  public:
   std::string ProgId() override { return std::string(host::kConnectProgId); }
+};
+
+// An outer object for the control's aggregate: its own IUnknown only, as a container's extender
+// starts.
+class Outer : public win::ComClass<Outer, IUnknown> {
+ public:
+  static constexpr win::InterfaceEntry kInterfaces[] = {win::Answers<Outer, IUnknown>()};
 };
 
 class DllTest : public ::testing::Test {
@@ -172,9 +181,8 @@ TEST_F(DllTest, TheConnectClassIsCreatedByProgId) {
   EXPECT_TRUE(ComPtr<IDispatch>(dispatch).As<IUnknown>());
   // The tool window's control is made for a connected add-in only: there is none yet.
   ComPtr<IUnknown> document;
-  const HRESULT documentClass = CoCreateInstance(win::kDocumentClassId, nullptr,
-                                                 CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                                 document.PutVoid());
+  const HRESULT documentClass = CoCreateInstance(
+      win::kDocumentClassId, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, document.PutVoid());
   EXPECT_EQ(documentClass, HResultOfErrorNumber(err::kCannotCreateObject));
   EXPECT_FALSE(document);
 }
@@ -198,6 +206,30 @@ TEST_F(DllTest, ConnectsToTheEditorOverComAndLetsGoOfItAll) {
 
   Ref<sim::SimCommandBarControl> item = editor->Control("Add-Ins", {"Qel Trevlin"});
   ASSERT_TRUE(item) << editor->dump();
+
+  // With an add-in connected the control can be made, also aggregated: then only its inner
+  // unknown is asked for, its interfaces answer for the outer object, and its private interface
+  // names the site whose identity is the outer object's.
+  {
+    auto outer = win::MakeComObject<Outer>();
+    ComPtr<IUnknown> inner;
+    EXPECT_EQ(CoCreateInstance(win::kDocumentClassId, outer.get(), CLSCTX_INPROC_SERVER,
+                               IID_IOleObject, inner.PutVoid()),
+              E_NOINTERFACE);
+    ASSERT_EQ(CoCreateInstance(win::kDocumentClassId, outer.get(), CLSCTX_INPROC_SERVER,
+                               IID_IUnknown, inner.PutVoid()),
+              S_OK);
+    ComPtr<IOleObject> control;
+    ASSERT_EQ(inner->QueryInterface(IID_IOleObject, control.PutVoid()), S_OK);
+    EXPECT_EQ(control.As<IUnknown>().get(), static_cast<IUnknown*>(outer.get()))
+        << "the aggregate's identity is the outer object's";
+    control.Reset();
+    ComPtr<ITrevlinDocumentControl> named;
+    ASSERT_EQ(inner->QueryInterface(__uuidof(ITrevlinDocumentControl), named.PutVoid()), S_OK);
+    ULONG_PTR site = 0;
+    EXPECT_EQ(named->SiteIdentity(&site), S_OK);
+    EXPECT_EQ(site, reinterpret_cast<ULONG_PTR>(static_cast<IUnknown*>(outer.get())));
+  }
   // This editor has no container for tool windows: its CreateToolWindow finds no control to
   // make, and the add-in reports that in a real box, which the answerer read and closed.
   ASSERT_EQ(boxes.boxes().size(), 1u);

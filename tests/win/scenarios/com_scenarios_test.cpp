@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +78,66 @@ TEST_P(ThroughTheDll, GivesTheResultOfTheSimulatedBackend) {
 
 INSTANTIATE_TEST_SUITE_P(TestsScenarios, ThroughTheDll, ::testing::ValuesIn(ScenarioFiles()),
                          ScenarioTestName);
+
+// The scenarios that open menus, against an editor whose bars and own captions are German or
+// French: the add-in finds the editor's menus and commands by their Ids, and gives the result
+// of the English simulated editor.
+struct LocalizedCase {
+  fs::path file;
+  EditorLanguage language;
+};
+
+void PrintTo(const LocalizedCase& c, std::ostream* os) {
+  *os << c.file.stem().string() << " (" << LanguageName(c.language) << ")";
+}
+
+std::vector<LocalizedCase> LocalizedCases() {
+  std::vector<LocalizedCase> cases;
+  for (const fs::path& file : ScenarioFiles()) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\npopup ") == std::string::npos && text.find("menu \"") == std::string::npos)
+      continue;
+    for (EditorLanguage language : {EditorLanguage::kGerman, EditorLanguage::kFrench})
+      cases.push_back({file, language});
+  }
+  return cases;
+}
+
+class ThroughTheDllLocalized : public ::testing::TestWithParam<LocalizedCase> {};
+
+TEST_P(ThroughTheDllLocalized, GivesTheResultOfTheEnglishSimulatedBackend) {
+  const LocalizedCase& c = GetParam();
+  std::ifstream in(c.file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string name = c.file.stem().string();
+  const scenario::ScenarioResult simulated =
+      scenario::RunScenario(name, text, c.file.parent_path(), tools::SimulatedTrevlin());
+  const scenario::ScenarioResult real =
+      scenario::RunScenario(name, LocalizeScenario(text, c.language), c.file.parent_path(),
+                            ComBackendFactory(c.language));
+  const auto documented = std::find_if(kDifferences.begin(), kDifferences.end(),
+                                       [&](const Difference& d) { return d.scenario == name; });
+  if (documented != kDifferences.end()) {
+    ASSERT_FALSE(real.passed()) << Describe(real);
+    EXPECT_EQ(real.failure->line, documented->line) << Describe(real);
+    return;
+  }
+  EXPECT_TRUE(real.passed()) << Describe(real);
+  EXPECT_EQ(Describe(real), Describe(simulated));
+}
+
+std::string LocalizedTestName(const ::testing::TestParamInfo<LocalizedCase>& param) {
+  std::string name =
+      param.param.file.stem().string() + "_" + std::string(LanguageName(param.param.language));
+  std::replace_if(
+      name.begin(), name.end(),
+      [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScenarios, ThroughTheDllLocalized,
+                         ::testing::ValuesIn(LocalizedCases()), LocalizedTestName);
 
 TEST(ThroughTheDllSuite, FindsTheScenarios) {
   EXPECT_GE(ScenarioFiles().size(), 10u) << ScenariosDir().string();
