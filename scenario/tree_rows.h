@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "scenario/json_writer.h"
+
 namespace trevlin::scenario {
 
 // A node of the tree as a row of the whole tree walked from the top, hidden nodes included.
@@ -43,11 +45,35 @@ struct TreeRowView {
 // tree writes it without copying a row.
 class TreeJsonWriter {
  public:
-  void Add(const TreeRowView& row);
+  // Inline: it runs once a node for every writing of a tree.
+  void Add(const TreeRowView& row) {
+    if (open_ >= row.depth) {
+      Close(row.depth);
+      out_ += ',';
+    }
+    out_ += '{';
+    AppendJsonField(out_, "key", row.key);
+    AppendJsonField(out_, "text", row.text);
+    AppendJsonField(out_, "tag", row.tag);
+    AppendJsonField(out_, "image", row.image);
+    AppendJsonField(out_, "expandedImage", row.expandedImage);
+    AppendJsonField(out_, "bold", row.bold);
+    AppendJsonField(out_, "expanded", row.expanded);
+    AppendJsonField(out_, "sorted", row.sorted);
+    AppendJsonField(out_, "selected", row.selected);
+    out_ += "\"children\":[";
+    open_ = row.depth;
+  }
   // The whole array; the writer is then empty again.
   std::string Finish();
 
  private:
+  // Closes the objects of the open nodes down to depth, each with its children: rows come
+  // parents first, so a node's object stays open until a row at its own depth or above comes.
+  void Close(int32_t depth) {
+    for (; open_ >= depth; --open_) out_ += "]}";
+  }
+
   std::string out_ = "[";
   int32_t open_ = -1;  // the depth of the last node written; its object is open
 };

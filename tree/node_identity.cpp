@@ -133,6 +133,14 @@ std::string NodeIdentity::ProcedureKeyOf(std::string_view componentKey, std::str
                 name.empty() ? std::string(kDeclaration) : tree::ProcedureText(name, kind));
 }
 
+std::string NodeIdentity::FolderKeyOf(std::string_view projectKey, std::string_view folderText) {
+  return Joined(projectKey, folderText);
+}
+
+std::string NodeIdentity::ProcedureKeyOfText(std::string_view componentKey, std::string_view text) {
+  return Joined(componentKey, text);
+}
+
 std::string NodeIdentity::ComponentKey() const {
   return Joined(project, component);
 }

@@ -42,6 +42,10 @@ struct NodeIdentity {
   static std::string ComponentKeyOf(std::string_view projectKey, std::string_view name);
   static std::string ProcedureKeyOf(std::string_view componentKey, std::string_view name,
                                     int32_t kind);
+  // The same for a folder, and for a procedure by its text: for the full build and the listing,
+  // which make one for every node.
+  static std::string FolderKeyOf(std::string_view projectKey, std::string_view folderText);
+  static std::string ProcedureKeyOfText(std::string_view componentKey, std::string_view text);
 
   // A node key read back. The elements after the project key (a folder text, a component name,
   // a procedure text) never hold "..", and the project key always ends with ")": the key is
