@@ -1,23 +1,19 @@
 ; The per-user setup of Trevlin: the DLLs into %LOCALAPPDATA%\Programs\Trevlin, registered for the
 ; current user by their own registration, with an uninstaller and an entry in the user's programs.
 ;
-;   makensis -DVERSION=1.2.3 -DDLL32=Trevlin32.dll -DDLL64=Trevlin64.dll -DOUTFILE=setup.exe trevlin.nsi
+;   makensis -DVERSION=1.2.3 -DDLL32=Trevlin32.dll -DDLL64=Trevlin64.dll \
+;            -DUNINSTALLER=uninstall.exe -DREADME=README.txt -DOUTFILE=setup.exe trevlin.nsi
+;
+; UNINSTALLER is made first from uninstall.nsi, README from README.txt with its version. Run interactively, setup shows a welcome page, the
+; licence, the folder (not on an upgrade, which stays where the installed version is) and a finish
+; page that says how to open the tool window; /S runs it silently. Beside the DLLs it installs
+; README.txt (the first run, in short) and LICENSE.txt.
 ;
 ; The 32-bit DLL is registered for 32-bit Office and, on 64-bit Windows, the 64-bit DLL for 64-bit
 ; Office. An installed version is replaced in place: its own DLLs remove its registration first.
 ; Every step after that is undone when a later one fails, so no half-registered add-in stays.
 ; Exit codes: 0 done, 1 cancelled, 2 a step failed and was undone, 3 a DLL is in use (Office is
 ; open) and nothing was changed.
-
-!macro Require NAME
-  !ifndef ${NAME}
-    !error "define ${NAME}: makensis -D${NAME}=..."
-  !endif
-!macroend
-!insertmacro Require VERSION
-!insertmacro Require DLL32
-!insertmacro Require DLL64
-!insertmacro Require OUTFILE
 
 Unicode true
 ManifestDPIAware true
@@ -28,9 +24,13 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include MUI2.nsh
 !include x64.nsh
-
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Trevlin"
-!define EXIT_IN_USE 3
+!include "${__FILEDIR__}\common.nsh"
+!insertmacro Require VERSION
+!insertmacro Require DLL32
+!insertmacro Require DLL64
+!insertmacro Require UNINSTALLER
+!insertmacro Require README
+!insertmacro Require OUTFILE
 
 Name "Trevlin"
 OutFile "${OUTFILE}"
@@ -42,93 +42,31 @@ VIAddVersionKey "ProductName" "Trevlin"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "Trevlin setup"
+VIAddVersionKey "CompanyName" "QelSoft"
 VIAddVersionKey "LegalCopyright" "MIT License"
 
-!define MUI_FINISHPAGE_TITLE "Trevlin is installed"
-!define MUI_FINISHPAGE_TEXT "Start an Office program and open its VBA editor (Alt+F11). In Add-Ins > Add-In Manager, select TrevlinOffice and tick Loaded/Unloaded, and Load on Startup to have it every time."
+!define MUI_WELCOMEPAGE_TEXT "This installs Trevlin ${VERSION}, an explorer for the VBA editor of Microsoft Office: a tool window with a tree of every open project, its components and their procedures.$\r$\n$\r$\nIt installs for you alone, with no administrator rights. Close every Office program before you go on."
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${__FILEDIR__}\..\LICENSE"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipFolderOnUpgrade
+!insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Trevlin is installed"
+!define MUI_FINISHPAGE_TEXT "First run: start an Office program (Excel, Word, Access ...) and open its VBA editor (Alt+F11). The editor's Add-Ins menu now ends with Qel Trevlin: it shows the tool window, captioned Qel Trevlin, with a tree of the open projects. The window also comes up by itself once a project is open.$\r$\n$\r$\nNothing there? Add-Ins > Add-In Manager lists the add-in as TrevlinOffice (Created by QelSoft): select it, tick Loaded/Unloaded, and Load on Startup to have it every time. README.txt, in the install folder, says more."
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Show README.txt"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Var Failure      ; what went wrong, empty while every step worked
 Var HadOld       ; 1 when a version was installed here before
 Var OldVersion   ; its version, from its entry
 Var EntryWritten ; 1 once the entry in the user's programs was touched
 Var Added32      ; 1 when Trevlin32.dll was put where there was none, and so on
 Var Added64
 Var AddedUninstaller
-
-; regsvr32 of the given width on a DLL, for the current user only (the DLL's own DllInstall);
-; $0 is its exit code, or "not run" when it could not be started. A 32-bit setup reaches the
-; 64-bit regsvr32 through Sysnative.
-!macro Regsvr32 SWITCHES WIDTH DLL
-  ClearErrors
-  !if ${WIDTH} == 64
-    ExecWait '"$WINDIR\Sysnative\regsvr32.exe" /s ${SWITCHES} /n /i:user "${DLL}"' $0
-  !else
-    ExecWait '"$SYSDIR\regsvr32.exe" /s ${SWITCHES} /n /i:user "${DLL}"' $0
-  !endif
-  ${If} ${Errors}
-    StrCpy $0 "not run"
-  ${EndIf}
-!macroend
-
-; Sets $R0 to the file's name when a program holds it loaded: a loaded DLL cannot be opened for
-; writing.
-!macro NameIfInUse FILE
-  ${If} ${FileExists} "${FILE}"
-    ClearErrors
-    FileOpen $R1 "${FILE}" a
-    ${If} ${Errors}
-      ${GetFileName} "${FILE}" $R0
-    ${Else}
-      FileClose $R1
-    ${EndIf}
-  ${EndIf}
-!macroend
-
-; Stops, changing nothing, while an Office program holds a DLL of the installed version; the user
-; may close it and try again.
-!macro DefineWaitUntilNotInUse UN
-  Function ${UN}WaitUntilNotInUse
-    retry:
-    StrCpy $R0 ""
-    !insertmacro NameIfInUse "$INSTDIR\Trevlin32.dll"
-    !insertmacro NameIfInUse "$INSTDIR\Trevlin64.dll"
-    ${If} $R0 != ""
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Trevlin is in use: $R0 is loaded by a program that is open, most likely an Office program (Excel, Word, Access, PowerPoint, Outlook).$\r$\n$\r$\nClose every Office program, then choose Retry." /SD IDCANCEL IDRETRY retry
-      SetErrorLevel ${EXIT_IN_USE}
-      Abort "Trevlin is in use by an open program ($R0): nothing was changed."
-    ${EndIf}
-  FunctionEnd
-!macroend
-!insertmacro DefineWaitUntilNotInUse ""
-!insertmacro DefineWaitUntilNotInUse "un."
-
-; Removes the registration of the DLLs in the install folder, 64-bit first; $Failure names the
-; first that failed. The DLLs remove whole keys, shared ones too, so each width is removed.
-!macro DefineUnregisterInstalled UN
-  Function ${UN}UnregisterInstalled
-    ${If} ${RunningX64}
-    ${AndIf} ${FileExists} "$INSTDIR\Trevlin64.dll"
-      !insertmacro Regsvr32 /u 64 "$INSTDIR\Trevlin64.dll"
-      ${If} $0 != 0
-        StrCpy $Failure "Trevlin64.dll did not remove its registration (regsvr32: $0)."
-      ${EndIf}
-    ${EndIf}
-    ${If} ${FileExists} "$INSTDIR\Trevlin32.dll"
-      !insertmacro Regsvr32 /u 32 "$INSTDIR\Trevlin32.dll"
-      ${If} $0 != 0
-      ${AndIf} $Failure == ""
-        StrCpy $Failure "Trevlin32.dll did not remove its registration (regsvr32: $0)."
-      ${EndIf}
-    ${EndIf}
-  FunctionEnd
-!macroend
-!insertmacro DefineUnregisterInstalled ""
-!insertmacro DefineUnregisterInstalled "un."
+Var AddedReadme
+Var AddedLicense
 
 ; Registers the DLLs in the install folder, 32-bit first; $Failure names the one that failed.
 Function RegisterInstalled
@@ -215,10 +153,14 @@ Function WriteEntry
   !insertmacro AddFileSize "$INSTDIR\Trevlin32.dll"
   !insertmacro AddFileSize "$INSTDIR\Trevlin64.dll"
   !insertmacro AddFileSize "$INSTDIR\uninstall.exe"
+  !insertmacro AddFileSize "$INSTDIR\README.txt"
+  !insertmacro AddFileSize "$INSTDIR\LICENSE.txt"
   IntOp $1 $1 / 1024
   ClearErrors
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Trevlin"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "$R2"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "QelSoft"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\README.txt"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\uninstall.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
@@ -240,6 +182,8 @@ Function RollBack
   !insertmacro SwapBack "$INSTDIR\Trevlin32.dll" $Added32
   !insertmacro SwapBack "$INSTDIR\Trevlin64.dll" $Added64
   !insertmacro SwapBack "$INSTDIR\uninstall.exe" $AddedUninstaller
+  !insertmacro SwapBack "$INSTDIR\README.txt" $AddedReadme
+  !insertmacro SwapBack "$INSTDIR\LICENSE.txt" $AddedLicense
   StrCpy $Failure ""
   ${If} $EntryWritten == 1
     ${If} $OldVersion != ""
@@ -262,6 +206,15 @@ Function RollBack
   Pop $Failure
 FunctionEnd
 
+; An upgrade keeps the folder of the installed version: no folder to choose.
+Function SkipFolderOnUpgrade
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+  ${AndIf} ${FileExists} "$0\Trevlin32.dll"
+    Abort
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
   ; An upgrade goes where the installed version is, whatever /D says.
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -273,7 +226,7 @@ FunctionEnd
 
 Section "Trevlin"
   SetOutPath "$INSTDIR"
-  Call WaitUntilNotInUse
+  !insertmacro WaitUntilNotInUse "Trevlin ${VERSION} was not installed"
   StrCpy $Failure ""
   StrCpy $EntryWritten 0
   StrCpy $HadOld 0
@@ -289,9 +242,12 @@ Section "Trevlin"
   ${If} ${RunningX64}
     File "/oname=Trevlin64.dll.new" "${DLL64}"
   ${EndIf}
-  WriteUninstaller "$INSTDIR\uninstall.exe.new"
+  File "/oname=uninstall.exe.new" "${UNINSTALLER}"
+  File "/oname=README.txt.new" "${README}"
+  File "/oname=LICENSE.txt.new" "${__FILEDIR__}\..\LICENSE"
   ${If} ${Errors}
     MessageBox MB_OK|MB_ICONSTOP "Trevlin ${VERSION} was not installed: its files could not be written to $INSTDIR. Nothing was changed." /SD IDOK
+    !insertmacro TellStandardError "Trevlin ${VERSION} was not installed: its files could not be written to $INSTDIR. Nothing was changed."
     Abort "Trevlin ${VERSION} was not installed: its files could not be written to $INSTDIR."
   ${EndIf}
 
@@ -299,6 +255,8 @@ Section "Trevlin"
   !insertmacro SwapIn "$INSTDIR\Trevlin32.dll" $Added32
   !insertmacro SwapIn "$INSTDIR\Trevlin64.dll" $Added64
   !insertmacro SwapIn "$INSTDIR\uninstall.exe" $AddedUninstaller
+  !insertmacro SwapIn "$INSTDIR\README.txt" $AddedReadme
+  !insertmacro SwapIn "$INSTDIR\LICENSE.txt" $AddedLicense
   ${If} $Failure == ""
     Call RegisterInstalled
   ${EndIf}
@@ -311,11 +269,14 @@ Section "Trevlin"
   ${If} $Failure != ""
     Call RollBack
     MessageBox MB_OK|MB_ICONSTOP "Trevlin ${VERSION} was not installed: $Failure$\r$\n$\r$\nWhat setup had done is undone." /SD IDOK
+    !insertmacro TellStandardError "Trevlin ${VERSION} was not installed: $Failure What setup had done is undone."
     Abort "Trevlin ${VERSION} was not installed: $Failure"
   ${EndIf}
   Delete "$INSTDIR\Trevlin32.dll.old"
   Delete "$INSTDIR\Trevlin64.dll.old"
   Delete "$INSTDIR\uninstall.exe.old"
+  Delete "$INSTDIR\README.txt.old"
+  Delete "$INSTDIR\LICENSE.txt.old"
 SectionEnd
 
 ; The new files, when setup stopped before they took the old ones' place.
@@ -323,31 +284,8 @@ Function .onInstFailed
   Delete "$INSTDIR\Trevlin32.dll.new"
   Delete "$INSTDIR\Trevlin64.dll.new"
   Delete "$INSTDIR\uninstall.exe.new"
+  Delete "$INSTDIR\README.txt.new"
+  Delete "$INSTDIR\LICENSE.txt.new"
   SetOutPath "$TEMP"
   RMDir "$INSTDIR"
 FunctionEnd
-
-!macro DeleteWithLeftovers FILE
-  Delete "${FILE}"
-  Delete "${FILE}.new"
-  Delete "${FILE}.old"
-!macroend
-
-; Removes what setup installed and nothing else: a folder holding other files stays. Run where
-; nothing is installed, it changes nothing and succeeds.
-Section "Uninstall"
-  Call un.WaitUntilNotInUse
-  StrCpy $Failure ""
-  Call un.UnregisterInstalled
-  ${If} $Failure != ""
-    MessageBox MB_OK|MB_ICONSTOP "Trevlin was not uninstalled: $Failure" /SD IDOK
-    Abort "Trevlin was not uninstalled: $Failure"
-  ${EndIf}
-  ; Also what a setup that was stopped midway (the computer turned off) may have left.
-  !insertmacro DeleteWithLeftovers "$INSTDIR\Trevlin32.dll"
-  !insertmacro DeleteWithLeftovers "$INSTDIR\Trevlin64.dll"
-  !insertmacro DeleteWithLeftovers "$INSTDIR\uninstall.exe"
-  SetOutPath "$TEMP"
-  RMDir "$INSTDIR"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
-SectionEnd

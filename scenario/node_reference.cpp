@@ -231,4 +231,49 @@ std::string ResolveNodeReference(ToolWindowProbe& probe, std::string_view refere
   return ResolveNodeReference(probe.TreeRows(), reference);
 }
 
+namespace {
+
+// Expands the collapsed nodes above the node, from the top, so that it shows.
+void Show(ToolWindowProbe& probe, const std::string& key) {
+  const std::vector<TreeRow> rows = probe.TreeRows();
+  const std::vector<std::size_t> parents = Parents(rows);
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const TreeRow& row) { return row.key == key; });
+  if (found == rows.end() || found->shown) return;
+  std::vector<std::string> above;
+  for (std::size_t i = parents[static_cast<std::size_t>(found - rows.begin())]; i != kNoParent;
+       i = parents[i]) {
+    if (!rows[i].expanded) above.push_back(rows[i].key);
+  }
+  for (auto it = above.rbegin(); it != above.rend(); ++it) probe.Expand(*it);
+}
+
+}  // namespace
+
+std::string RevealNodeReference(ToolWindowProbe& probe, std::string_view reference) {
+  std::string key;
+  try {
+    key = ResolveNodeReference(probe, reference);
+  } catch (const ScenarioFailed&) {
+    const std::size_t dot = reference.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) throw;
+    std::string outer;
+    try {
+      outer = RevealNodeReference(probe, reference.substr(0, dot));
+    } catch (const ScenarioFailed&) {
+      // The path's other names name nothing either: the reference's own failure says more.
+      ResolveNodeReference(probe, reference);
+      throw;
+    }
+    const std::vector<TreeRow> rows = probe.TreeRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const TreeRow& each) { return each.key == outer; });
+    if (row == rows.end() || row->expanded || !row->hasChildren) throw;
+    probe.Expand(outer);
+    key = ResolveNodeReference(probe, reference);
+  }
+  Show(probe, key);
+  return key;
+}
+
 }  // namespace trevlin::scenario

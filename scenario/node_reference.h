@@ -27,6 +27,12 @@ std::string ResolveNodeReference(ToolWindowProbe& probe, std::string_view refere
 // The same over rows of the tree; nothing to ask for keys.
 std::string ResolveNodeReference(std::span<const TreeRow> rows, std::string_view reference);
 
+// The same for a person, who sees the node found: a node inside collapsed ones is shown by
+// expanding them, from the top; a path of names whose last name is not in the tree yet (a
+// procedure of a component not expanded) expands the node the path's other names name, which
+// lists what is below it, and looks again.
+std::string RevealNodeReference(ToolWindowProbe& probe, std::string_view reference);
+
 // A reference to each row that names it alone: its name when no other node has it, else its
 // parent's name and its own, else its number when shown, else its key. Blanks keep it one
 // argument: such a reference is given in double quotes.

@@ -28,7 +28,12 @@ struct CommandEntry {
   CommandRun run = nullptr;
   std::string_view summary;  // what it does, one sentence, for the shell's help COMMAND
   std::string_view example;  // a line that runs it, on the bundled Excel example
+  // One of the dozen commands a person at the shell needs, which its help lists first; the
+  // others are a script's (help scripting).
+  bool forUser = false;
 };
+
+inline constexpr bool kForUser = true;
 
 inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 

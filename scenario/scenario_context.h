@@ -24,6 +24,9 @@ struct ScenarioContext {
   ToolWindowProbe& toolWindow;
   UserAndClock& user;
   const ScenarioPaths& paths;
+  // As a person at the shell, not a script: a node named inside collapsed ones is expanded to,
+  // and a click in the tool window gives it the focus first.
+  bool assistUser = false;
   // What print commands wrote.
   std::string output;
   // The boxes that expect box has taken, from the first box of the run.

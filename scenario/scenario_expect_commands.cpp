@@ -56,11 +56,22 @@ std::string ExpectedKey(Context& c, const std::string& reference) {
   }
 }
 
+// The node as a script or a person names it, not by the add-in's key: the shortest reference
+// that names it alone.
+std::string Named(Context& c, const std::string& key) {
+  const std::vector<TreeRow> rows = c.toolWindow.TreeRows();
+  const std::vector<std::string> references = ShortReferences(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].key == key) return references[i];
+  }
+  return key;
+}
+
 void Selected(Context& c, const Command& command) {
   const std::optional<std::string> selected = c.toolWindow.SelectedKey();
   const std::string actual = selected ? *selected : "none";
   if (actual != ExpectedKey(c, command.args[0])) {
-    Fail("the selected node is " + (selected ? Quoted(actual) : actual) + ", not " +
+    Fail("the selected node is " + (selected ? Quoted(Named(c, actual)) : actual) + ", not " +
          (command.args[0] == "none" ? "none" : Quoted(command.args[0])));
   }
 }
@@ -361,11 +372,11 @@ constexpr std::array kCommands{
     CommandEntry{"print tree", "[json]", 0, 1, TextArg::kNone, PrintTree,
                  "shows the tree, each node numbered as click and the others take it; json: the "
                  "whole tree with every node's key",
-                 "print tree"},
+                 "print tree", kForUser},
     CommandEntry{"print code", "[PROJECT] COMPONENT [FROM [TO]]", 1, 4, TextArg::kNone, PrintCode,
                  "shows the component's lines with the numbers that caret takes, of the active "
                  "project unless one is named",
-                 "print code modReport 1 12"},
+                 "print code modReport 1 12", kForUser},
     CommandEntry{"print state", "", 0, 0, TextArg::kNone, PrintState,
                  "shows the editor's whole state: projects, windows, command bars, add-ins, "
                  "commands and boxes",

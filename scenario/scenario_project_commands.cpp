@@ -117,7 +117,7 @@ constexpr std::array kCommands{
                  1, 11, TextArg::kNone, Open,
                  "opens a folder of component files as a project; the options override its "
                  "project.ini",
-                 "open examples/word-letters"},
+                 "open examples/word-letters", kForUser},
     CommandEntry{"new-project", "NAME [file PATH] [host HOST] [locked]", 1, 6, TextArg::kNone,
                  NewProject, "opens an empty project, of Excel unless a host is given",
                  "new-project Scratch host Word"},
@@ -153,7 +153,7 @@ constexpr std::array kCommands{
     CommandEntry{"caret", "PROJECT COMPONENT LINE [COLUMN]", 3, 4, TextArg::kNone, Caret,
                  "clicks into the component's code: its code window comes to the front with the "
                  "caret at LINE (print code shows the numbers), column 1 unless given",
-                 "caret BudgetTool modReport 8"},
+                 "caret BudgetTool modReport 8", kForUser},
     CommandEntry{"selection", "PROJECT COMPONENT L1 C1 L2 C2", 6, 6, TextArg::kNone, Selection,
                  "the same with a selection from L1, C1 to L2, C2",
                  "selection BudgetTool modReport 8 1 9 5"},

@@ -67,6 +67,10 @@ ScenarioSession::ScenarioSession(std::filesystem::path base, const BackendFactor
 // The members go in reverse order: the context, the backend (shutting its add-ins down), $TMP.
 ScenarioSession::~ScenarioSession() = default;
 
+void ScenarioSession::AssistTheUser() {
+  context_->assistUser = true;
+}
+
 std::string ScenarioSession::TakeOutput() {
   return std::exchange(context_->output, {});
 }

@@ -64,6 +64,9 @@ class ScenarioSession {
   // The checks at the end of a run: no caught failure left, no answer or choice left unasked.
   std::optional<ScenarioFailure> Finish();
 
+  // The commands act as a person at the shell does (ScenarioContext::assistUser).
+  void AssistTheUser();
+
   Backend& backend() const { return *backend_; }
   const ScenarioPaths& paths() const { return *paths_; }
   // What print commands wrote since the last call.

@@ -16,33 +16,54 @@ using Context = ScenarioContext;
 using Command = ScenarioCommand;
 
 std::string Node(Context& c, const std::string& reference) {
-  return ResolveNodeReference(c.toolWindow, reference);
+  return c.assistUser ? RevealNodeReference(c.toolWindow, reference)
+                      : ResolveNodeReference(c.toolWindow, reference);
+}
+
+// A person's click in the tool window makes it the focused window first; a script says focus
+// tool where it means it.
+void Focus(Context& c) {
+  if (c.assistUser && c.toolWindow.Visible()) c.editor.FocusToolWindow();
 }
 
 void Click(Context& c, const Command& command) {
-  c.toolWindow.Click(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Click(key);
 }
 
 void RightClick(Context& c, const Command& command) {
-  c.toolWindow.RightClick(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.RightClick(key);
 }
 
 void DoubleClick(Context& c, const Command& command) {
-  c.toolWindow.DoubleClick(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.DoubleClick(key);
 }
 
 void Expand(Context& c, const Command& command) {
-  c.toolWindow.Expand(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Expand(key);
 }
 
 void Collapse(Context& c, const Command& command) {
-  c.toolWindow.Collapse(Node(c, command.args[0]));
+  const std::string key = Node(c, command.args[0]);
+  Focus(c);
+  c.toolWindow.Collapse(key);
 }
 
 // key [NODE] KEYNAME: with a node, a click on it first; then the key goes down and up.
 void Key(Context& c, const Command& command) {
   const int32_t keyCode = KeyCodeArg(command.args.back());
-  if (command.args.size() == 2) c.toolWindow.Click(Node(c, command.args[0]));
+  if (command.args.size() == 2) {
+    const std::string key = Node(c, command.args[0]);
+    Focus(c);
+    c.toolWindow.Click(key);
+  }
   c.toolWindow.PressKey(keyCode);
 }
 
@@ -51,6 +72,7 @@ void Popup(Context& c, const Command& command) {
 }
 
 void Toolbar(Context& c, const Command& command) {
+  Focus(c);
   c.toolWindow.PressButton(command.args[0]);
 }
 
@@ -76,33 +98,34 @@ constexpr std::array kCommands{
     CommandEntry{"click", "KEY", 1, 1, TextArg::kNone, Click,
                  "clicks the node: KEY is its key, text or name, Module.Procedure, or the number "
                  "the tree shows beside it",
-                 "click modReport.AddExpense"},
+                 "click modReport.AddExpense", kForUser},
     CommandEntry{"right-click", "KEY", 1, 1, TextArg::kNone, RightClick,
                  "right-clicks the node, which selects it; the add-in shows its context menu",
-                 "right-click modReport"},
+                 "right-click modReport", kForUser},
     CommandEntry{"dblclick", "KEY", 1, 1, TextArg::kNone, DoubleClick,
-                 "double-clicks the node: the add-in moves the editor to it", "dblclick 5"},
+                 "double-clicks the node: the add-in moves the editor to it", "dblclick 5",
+                 kForUser},
     CommandEntry{"key",
                  "[KEY] Enter|Escape|Space|PageUp|PageDown|End|Home|Left|Up|Right|Down|Delete|F2",
                  1, 2, TextArg::kNone, Key,
                  "presses a key in the tree, after a click on the node when one is named: the "
                  "arrows, Home, End and the Page keys move as in a tree view, Enter goes to the "
                  "node",
-                 "key Down"},
+                 "key Down", kForUser},
     CommandEntry{"expand", "KEY", 1, 1, TextArg::kNone, Expand, "clicks the node's expand mark",
-                 "expand Modules"},
+                 "expand Modules", kForUser},
     CommandEntry{"collapse", "KEY", 1, 1, TextArg::kNone, Collapse,
-                 "clicks the node's collapse mark", "collapse Modules"},
+                 "clicks the node's collapse mark", "collapse Modules", kForUser},
     CommandEntry{"popup", "CAPTION [CAPTION ...]", 1, kAnyCount, TextArg::kNone, Popup,
-                 "picks an item of the open context menu (a submenu's caption, then its item's); "
-                 "access keys and letter case may be left out",
-                 "popup \"Export File\""},
+                 "picks an item of the open context menu by its caption or a word of it (a "
+                 "submenu's, then its item's); access keys and letter case may be left out",
+                 "popup \"Export File\"", kForUser},
     CommandEntry{"toolbar", "BUTTONKEY", 1, 1, TextArg::kNone, Toolbar,
-                 "clicks a button of the tool window's toolbar", "toolbar \"View Code\""},
+                 "clicks a button of the tool window's toolbar", "toolbar \"View Code\"", kForUser},
     CommandEntry{"answer", "OK|Cancel|Abort|Retry|Ignore|Yes|No", 1, 1, TextArg::kNone, Answer,
                  "answers the next message box (in the shell a box with no answer queued is asked "
                  "at the prompt)",
-                 "answer Yes"},
+                 "answer Yes", kForUser},
     CommandEntry{"choose", "FILE [FILE ...]", 1, kAnyCount, TextArg::kNone, Choose,
                  "chooses the files of the next file dialog", "choose modReport.bas"},
     CommandEntry{"choose-cancel", "", 0, 0, TextArg::kNone, ChooseCancel,

@@ -75,16 +75,30 @@ install_packages() {
   echo "installed in $(elapsed $((SECONDS - start)))"
 }
 
+# windows_text VERSION FILE OUTPUT: a text file of installer/ as the release ships it, with Windows
+# line ends and its @VERSION@ replaced.
+windows_text() {
+  sed -e "s/@VERSION@/$1/g" -e 's/\r*$/\r/' "$2" >"$3"
+}
+
 # make_installer VERSION DLL32 DLL64 OUTPUT: the per-user setup program of those DLLs, made by
-# NSIS from installer/trevlin.nsi. Its output shows only when it fails. makensis works in the
-# script's folder, so every path goes to it absolute.
+# NSIS from installer/trevlin.nsi, with the uninstaller made first from installer/uninstall.nsi.
+# Its output shows only when it fails. makensis works in the script's folder, so every path goes
+# to it absolute.
 make_installer() {
-  local script output
-  script=$(cd "$(dirname "${BASH_SOURCE[0]}")/../installer" && pwd)/trevlin.nsi
-  if ! output=$(makensis -V2 -WX "-DVERSION=$1" "-DDLL32=$(realpath -m "$2")" \
-    "-DDLL64=$(realpath -m "$3")" "-DOUTFILE=$(realpath -m "$4")" "$script" 2>&1 </dev/null); then
+  local folder output work status=0
+  folder=$(cd "$(dirname "${BASH_SOURCE[0]}")/../installer" && pwd)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/trevlin-setup.XXXXXX")
+  windows_text "$1" "$folder/README.txt" "$work/README.txt"
+  if ! output=$(makensis -V2 -WX "-DVERSION=$1" "-DOUTFILE=$work/uninstall.exe" \
+    "$folder/uninstall.nsi" 2>&1 </dev/null && makensis -V2 -WX "-DVERSION=$1" \
+    "-DDLL32=$(realpath -m "$2")" "-DDLL64=$(realpath -m "$3")" "-DREADME=$work/README.txt" \
+    "-DUNINSTALLER=$work/uninstall.exe" "-DOUTFILE=$(realpath -m "$4")" "$folder/trevlin.nsi" \
+    2>&1 </dev/null); then
     echo "$output" >&2
-    echo "makensis failed on $script" >&2
-    return 1
+    echo "makensis failed on $folder/uninstall.nsi or trevlin.nsi" >&2
+    status=1
   fi
+  rm -rf "$work"
+  return $status
 }

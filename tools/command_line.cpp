@@ -108,7 +108,9 @@ int Dispatch(std::span<const std::string> args, const InputReader& input, std::o
     return Finished(out, err, "", kExitOk);
   }
   if (first == "help") return Finished(out, err, "help", Help(args.subspan(1), out, err));
-  if (first.starts_with('-')) return UsageError(err, "", "unknown option " + first);
+  if (first.starts_with('-')) {
+    return UsageError(err, "", UnknownOption(first, {"--help", "--version"}));
+  }
   const Subcommand* subcommand = FindSubcommand(first);
   if (subcommand == nullptr) return UnknownCommand(err, first);
   const int status = subcommand->runWithInput != nullptr

@@ -2,7 +2,9 @@
 #include "tools/conventions.h"
 
 #include <string>
+#include <vector>
 
+#include "scenario/suggestions.h"
 #include "tools/command_line.h"
 
 namespace trevlin::tools {
@@ -23,6 +25,13 @@ int UsageError(std::ostream& err, std::string_view command, std::string_view mes
   const std::string program = Program(command);
   err << program << ": " << message << "\nsee '" << program << " --help'\n" << std::flush;
   return kExitUsage;
+}
+
+std::string UnknownOption(std::string_view option, std::initializer_list<std::string_view> known) {
+  const std::string_view name = option.substr(0, option.find('='));
+  const std::vector<std::string> candidates(known.begin(), known.end());
+  return "unknown option " + std::string(name) +
+         scenario::DidYouMean(scenario::Suggestions(name, candidates));
 }
 
 int Finished(std::ostream& out, std::ostream& err, std::string_view command, int status) {

@@ -2,7 +2,9 @@
 // failure of a write to standard output.
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace trevlin::tools {
@@ -13,6 +15,10 @@ bool IsHelpOption(std::string_view arg);
 // "trevlin COMMAND: message", then "see 'trevlin COMMAND --help'" (without a command, the
 // program's own); returns kExitUsage.
 int UsageError(std::ostream& err, std::string_view command, std::string_view message);
+
+// "unknown option X", with "; did you mean Y?" when one of the known options is near it (a value
+// after "=" is left out of the comparison).
+std::string UnknownOption(std::string_view option, std::initializer_list<std::string_view> known);
 
 // The subcommand's status once its output is written: the output flushed, and when any write
 // to it failed (a full disk, a closed pipe) a line on err and kExitFailed whatever status was.

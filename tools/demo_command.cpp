@@ -37,7 +37,9 @@ int RunDemoCommand(std::span<const std::string> args, std::ostream& out, std::os
     if (IsHelpOption(arg)) return ShowUsage(out, kDemoUsage);
     if (arg != "--examples" && arg != "--program") {
       return UsageError(err, "demo",
-                        (arg.starts_with('-') ? "unknown option " : "unknown argument ") + arg);
+                        arg.starts_with('-')
+                            ? UnknownOption(arg, {"--examples", "--program", "--help"})
+                            : "unknown argument " + arg);
     }
     if (++i == args.size()) {
       return UsageError(err, "demo",

@@ -125,9 +125,10 @@ class Walker {
     }
   }
 
-  void Run() {
+  size_t Run() {
     for (const sim::SimNode* node : ProjectNodes()) Visit(*node);
     writer_.Finish();
+    return matches_;
   }
 
  private:
@@ -171,6 +172,7 @@ class Walker {
     if (descend) Expand(node, *level);
     NodeList children = Children(node, entry);
     const bool matched = !pattern_ || Like(FoldCase(Name(entry)), *pattern_);
+    if (matched) ++matches_;
     // As the tool window draws it: a component not listed still has its placeholder.
     entry.mark = node.children().empty() || (descend && children.empty()) ? OutlineMark::kNone
                  : descend && !pattern_                                   ? OutlineMark::kOpen
@@ -316,14 +318,15 @@ class Walker {
   std::unordered_map<std::string, size_t, IgnoreCaseHash, IgnoreCaseEqual> ranks_;
   const sim::SimComponent* component_ = nullptr;
   std::optional<ProcedureTexts> procedures_;
+  size_t matches_ = 0;
 };
 
 }  // namespace
 
-void WriteOutline(sim::SimTreeView& tree, const std::vector<OpenedFolder>& projects,
-                  const OutlineSettings& settings, OutlineWriter& writer,
-                  const std::function<void()>& onComponent) {
-  Walker(tree, projects, settings, writer, onComponent).Run();
+size_t WriteOutline(sim::SimTreeView& tree, const std::vector<OpenedFolder>& projects,
+                    const OutlineSettings& settings, OutlineWriter& writer,
+                    const std::function<void()>& onComponent) {
+  return Walker(tree, projects, settings, writer, onComponent).Run();
 }
 
 size_t CountComponents(const sim::SimTreeView& tree) {

@@ -63,10 +63,10 @@ struct OutlineSettings {
 // add-in lists its procedures, and once they are written its procedure nodes are removed again,
 // so that the tree never holds more than one component's procedures at a time. onComponent
 // hears each component listed. A filter keeps the entries whose name matches it and the entries
-// above them.
-void WriteOutline(sim::SimTreeView& tree, const std::vector<OpenedFolder>& projects,
-                  const OutlineSettings& settings, OutlineWriter& writer,
-                  const std::function<void()>& onComponent = {});
+// above them. Returns the number of entries that matched the filter (every entry without one).
+size_t WriteOutline(sim::SimTreeView& tree, const std::vector<OpenedFolder>& projects,
+                    const OutlineSettings& settings, OutlineWriter& writer,
+                    const std::function<void()>& onComponent = {});
 
 // The number of component nodes, for progress.
 size_t CountComponents(const sim::SimTreeView& tree);

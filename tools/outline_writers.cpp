@@ -86,9 +86,11 @@ class JsonWriter : public BufferedWriter {
         Field("path", entry.folder);
         text_ += "\"components\":[";
         components_ = 0;
+        folders_.clear();
         break;
       case OutlineLevel::kFolder:
-        return;
+        folders_.emplace_back(entry.text);
+        break;
       case OutlineLevel::kComponent:
         Next(components_);
         text_ += "\n{";
@@ -120,8 +122,16 @@ class JsonWriter : public BufferedWriter {
     Pass();
   }
 
+  // A project's folders come after its components, the field added last.
   void Close(OutlineLevel level) override {
-    if (level == OutlineLevel::kProject || level == OutlineLevel::kComponent) text_ += "]}";
+    if (level == OutlineLevel::kComponent) text_ += "]}";
+    if (level != OutlineLevel::kProject) return;
+    text_ += "],\"folders\":[";
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+      if (i > 0) text_ += ',';
+      scenario::AppendJsonString(text_, folders_[i]);
+    }
+    text_ += "]}";
   }
 
  private:
@@ -138,6 +148,7 @@ class JsonWriter : public BufferedWriter {
   std::size_t projects_ = 0;
   std::size_t components_ = 0;
   std::size_t procedures_ = 0;
+  std::vector<std::string> folders_;  // the project's, in the tree's order
 };
 
 class ListWriter : public BufferedWriter {

@@ -3,6 +3,9 @@
 
 #include <iostream>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -15,9 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kInterval = 250ms;            // at most four lines a second
-constexpr auto kTerminalQuietStart = 250ms;  // nothing for work shorter than these
-constexpr auto kLogQuietStart = 1s;
+constexpr auto kInterval = 250ms;    // at most four lines a second
+constexpr auto kQuietStart = 250ms;  // nothing for work shorter than this
 
 bool DescriptorIsTerminal(int descriptor) {
 #ifdef _WIN32
@@ -48,21 +50,31 @@ Progress::~Progress() {
 
 void Progress::Report(std::string_view what, std::size_t done, std::size_t total,
                       std::string_view unit) {
+  if (!terminal_) return;
   const auto now = clock_();
-  if (now - start_ < (terminal_ ? kTerminalQuietStart : kLogQuietStart)) return;
+  if (now - start_ < kQuietStart) return;
   if (shown_ && now - last_ < kInterval) return;
   last_ = now;
   std::string line = std::string(what) + ": " + GroupedNumber(done) + " of " +
                      GroupedNumber(total) + " " + std::string(unit);
-  if (terminal_) {
-    // Over the line before: blanks cover what was longer, so the screen's line is the longest.
-    if (line.size() < width_) line.append(width_ - line.size(), ' ');
-    width_ = line.size();
-    stream_ << "\r" << line << std::flush;
-  } else {
-    stream_ << line << "\n" << std::flush;
-  }
+  // Over the line before: blanks cover what was longer, so the screen's line is the longest.
+  if (line.size() < width_) line.append(width_ - line.size(), ' ');
+  width_ = line.size();
+  stream_ << "\r" << line << std::flush;
   shown_ = true;
+}
+
+bool ProgressWanted(const std::ostream& err, const std::ostream& out) {
+  if (!IsTerminal(err)) return false;
+  const int descriptor = &out == &std::cout ? 1 : &out == &std::cerr ? 2 : -1;
+  if (descriptor < 0) return true;
+#ifdef _WIN32
+  struct _stat status {};
+  return _fstat(descriptor, &status) != 0 || (status.st_mode & _S_IFIFO) == 0;
+#else
+  struct stat status {};
+  return fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode);
+#endif
 }
 
 bool IsTerminal(const std::ostream& stream) {

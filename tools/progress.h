@@ -13,10 +13,9 @@ namespace trevlin::tools {
 // "10,000": the number with a comma between each group of three digits.
 std::string GroupedNumber(std::size_t number);
 
-// Writes "WHAT: DONE of TOTAL UNIT" lines, at most four a second, once the work has run for a
-// moment: on a terminal after a quarter of a second, each over the one before and the last
-// erased at the end; elsewhere (a log, a pipe) after a second, one a line. A quick run writes
-// nothing.
+// Writes "WHAT: DONE of TOTAL UNIT" lines on a terminal, at most four a second, once the work
+// has run for a quarter of a second, each over the one before and the last erased at the end.
+// Anywhere else (a log, a pipe) it writes nothing, nor does a quick run.
 class Progress {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -42,5 +41,9 @@ class Progress {
 
 // True when the stream is the process's standard error or output and that is a terminal.
 bool IsTerminal(const std::ostream& stream);
+
+// Whether progress may go to err while the results go to out: err is a terminal and out is not a
+// pipe, which could be a pager drawing on that terminal.
+bool ProgressWanted(const std::ostream& err, const std::ostream& out);
 
 }  // namespace trevlin::tools

@@ -81,7 +81,7 @@ int RunScenarios(std::span<const std::string> args, std::ostream& out, std::ostr
       options.junit = arg == "--junit" ? args[i] : arg.substr(8);
       if (options.junit->empty()) return UsageError(err, "run", "--junit needs a file");
     } else {
-      return UsageError(err, "run", "unknown option " + arg);
+      return UsageError(err, "run", UnknownOption(arg, {"--junit", "--verbose", "--help"}));
     }
   }
   if (options.paths.empty()) return UsageError(err, "run", "name a scenario file or folder");

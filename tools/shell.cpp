@@ -9,9 +9,15 @@
 #include "scenario/scenario_failed.h"
 #include "scenario/scenario_parser.h"
 #include "scenario/scenario_paths.h"
+#include "scenario/text_diff.h"
 #include "sim/backend/sim_backend.h"
 #include "sim/controls/sim_tree_view.h"
+#include "sim/editor/code_module.h"
+#include "sim/editor/code_pane.h"
 #include "sim/editor/command_bars.h"
+#include "sim/editor/component.h"
+#include "sim/editor/editor_model.h"
+#include "sim/editor/window.h"
 #include "tools/command_line.h"
 #include "tools/open_folders.h"
 #include "tools/register_trevlin.h"
@@ -74,6 +80,51 @@ std::string Numbered(std::string_view drawn) {
   return text;
 }
 
+// The lines of the tree that are new or changed, with their numbers, and how many fewer there
+// are: what a command changed, without the rest of a tree that may be thousands of lines long.
+std::string ChangedLines(std::string_view before, std::string_view after) {
+  if (before.empty()) return Numbered(after);
+  const auto count = static_cast<std::size_t>(std::count(after.begin(), after.end(), '\n'));
+  const std::size_t width = std::to_string(count).size();
+  const std::string diff = scenario::LineDiff(before, after);
+  std::string text;
+  std::size_t number = 0, removed = 0, added = 0;
+  for (std::size_t start = 0; start < diff.size();) {
+    const std::size_t end = diff.find('\n', start);
+    const std::string_view line = std::string_view(diff).substr(start, end - start);
+    start = end + 1;
+    if (line.starts_with("- ")) {
+      ++removed;
+      continue;
+    }
+    ++number;
+    if (!line.starts_with("+ ")) continue;
+    ++added;
+    const std::string label = std::to_string(number);
+    text.append(width - label.size(), ' ');
+    text += label + " ";
+    text += line.substr(2);
+    text += "\n";
+  }
+  // A changed line is one removed and one added: only what is left over went.
+  if (removed > added) {
+    const std::size_t gone = removed - added;
+    text += "(" + std::to_string(gone) + (gone == 1 ? " line" : " lines") +
+            " gone; print tree shows the whole tree)\n";
+  }
+  return text;
+}
+
+// "the editor ran View Code on modReport", from the editor's log entry "View Code: modReport".
+std::string Ran(std::string_view entry) {
+  const std::size_t colon = entry.find(": ");
+  if (colon == std::string_view::npos || colon + 2 == entry.size()) {
+    return "the editor ran " + std::string(entry.substr(0, colon)) + "\n";
+  }
+  return "the editor ran " + std::string(entry.substr(0, colon)) + " on " +
+         std::string(entry.substr(colon + 2)) + "\n";
+}
+
 }  // namespace
 
 Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err, ShellOptions options)
@@ -91,8 +142,9 @@ Shell::Shell(LineReader& reader, std::ostream& out, std::ostream& err, ShellOpti
             return backend;
           },
           options_.verbose ? scenario::ErrorWording::kNumbered : scenario::ErrorWording::kPlain)) {
+  session_->AssistTheUser();
   sim::ScriptedUser& user = editor_->user();
-  sim::ScriptedUser::BoxAsker askBox = BoxPrompt(reader_, out_);
+  sim::ScriptedUser::BoxAsker askBox = BoxPrompt(reader_, out_, options_.verbose);
   sim::ScriptedUser::DialogAsker askDialog = DialogPrompt(
       reader_, out_, [this](std::string_view file) { return session_->paths().Resolve(file); });
   user.SetAskers(
@@ -150,6 +202,8 @@ int Shell::Run(std::span<const std::string> dirs) {
     RunCommand({0, "start", {}, {}});
     RunCommand({0, "wait", {"500"}, {}});
   }
+  // What the session's start did is the state the commands' changes are told from.
+  reporting_ = true;
   if (options_.wallClock) followed_ = (*options_.wallClock)();
 
   while (const std::optional<std::string> line = reader_.ReadLine(kPrompt)) {
@@ -246,17 +300,29 @@ void Shell::ShowChanges() {
   for (; boxes_ < boxes.size(); ++boxes_) {
     if (askedBoxes_.contains(boxes_)) continue;
     const scenario::ShownBox& box = boxes[boxes_];
-    Out() << DescribeBox(box) << "answered " << AnswerName(box.answer) << "\n";
+    Out() << DescribeBox(box, options_.verbose) << "answered " << AnswerName(box.answer) << "\n";
   }
   const std::vector<scenario::ShownDialog> dialogs = backend.user().Dialogs();
   for (; dialogs_ < dialogs.size(); ++dialogs_) {
-    if (askedDialogs_.contains(dialogs_)) continue;
     const scenario::ShownDialog& dialog = dialogs[dialogs_];
+    // A file chosen in a save dialog that is there now was written: an export says where.
+    std::string written;
+    for (const std::string& file :
+         dialog.confirmed&& dialog.save ? dialog.files : std::vector<std::string>{}) {
+      std::filesystem::path path = std::filesystem::path(file);
+      if (path.is_relative() && !dialog.initialDir.empty()) path = dialog.initialDir / path;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(path, ec)) written += "wrote " + file + "\n";
+    }
+    if (askedDialogs_.contains(dialogs_)) {
+      Out() << written;
+      continue;
+    }
     std::string text = DescribeDialog(dialog);
     if (dialog.confirmed) {
       text += "chose";
       for (const std::string& file : dialog.files) text += " " + file;
-      text += "\n";
+      text += "\n" + written;
     } else {
       text += "cancelled\n";
     }
@@ -272,17 +338,50 @@ void Shell::ShowChanges() {
     }
   }
 
+  ShowWhatHappened();
   const sim::SimTreeView* tree = ToolWindowTree(*editor_);
   const std::string drawn = tree != nullptr ? tree->Render() : std::string();
   if (drawn != tree_) {
+    Out() << (drawn.empty() ? "the tree is empty\n" : ChangedLines(tree_, drawn));
     tree_ = drawn;
-    Out() << (drawn.empty() ? "the tree is empty\n" : Numbered(drawn));
   }
+}
+
+// What the tree does not show, a line each: the editor's own commands that ran, the code window
+// and line the editor shows when they changed (a double-click moves there), the tool window
+// hidden or shown.
+void Shell::ShowWhatHappened() {
+  const std::vector<std::string>& log = editor_->CommandLog();
+  for (; commandsSeen_ < log.size(); ++commandsSeen_) Out() << Ran(log[commandsSeen_]);
+
+  // A code window coming to the front, or its line moving: the tool window and the Project
+  // window take the focus all the time, and are not told.
+  std::string where;
+  const Ref<sim::SimWindow> active = editor_->ActiveWindow();
+  if (const sim::SimCodePane* pane = editor_->model().activeCodePane();
+      pane != nullptr && !active.IsNothing() && &pane->window() == &*active) {
+    where = "the editor shows " + active->caption() + ", line " +
+            std::to_string(pane->selection().startLine);
+  }
+  std::optional<bool> visible;
+  try {
+    visible = session_->backend().toolWindow().Visible();
+  } catch (const scenario::ScenarioFailed&) {
+    // No tool window yet: nothing to say of it.
+  }
+  if (reporting_) {
+    if (!where.empty() && where != where_) Out() << where << "\n";
+    if (visible && visible != toolWindowVisible_) {
+      Out() << (*visible ? "the tool window shows\n" : "the tool window is hidden\n");
+    }
+  }
+  where_ = where;
+  toolWindowVisible_ = visible;
 }
 
 void Shell::Failed(const scenario::ScenarioFailure& failure) {
   // At a terminal the line is the one just typed; from a pipe it says which.
-  std::string message = failure.message;
+  std::string message = options_.verbose ? failure.message : WithoutTraces(failure.message);
   if (!reader_.interactive() && failure.line > 0) {
     message = "line " + std::to_string(failure.line) + ": " + message;
   }

@@ -56,6 +56,7 @@ class Shell {
   // The virtual clock catches up with the wall clock (at most a few seconds at a time).
   void FollowWallClock();
   void ShowChanges();
+  void ShowWhatHappened();
   void Failed(const scenario::ScenarioFailure& failure);
   // The streams, once the line being edited has been cleared for what is written.
   std::ostream& Out();
@@ -76,7 +77,10 @@ class Shell {
   const std::function<void()>* makeRoom_ = nullptr;  // while idle work runs
   // What was shown last, so each command shows only what it changed.
   std::string tree_;
-  std::size_t boxes_ = 0, dialogs_ = 0, failures_ = 0;
+  std::size_t boxes_ = 0, dialogs_ = 0, failures_ = 0, commandsSeen_ = 0;
+  std::string where_;  // the window and line the editor showed
+  std::optional<bool> toolWindowVisible_;
+  bool reporting_ = false;  // once the session has started
   int32_t popups_ = 0;
   // The boxes and dialogs the prompt asked about, by their place in the user's record.
   std::set<std::size_t> askedBoxes_, askedDialogs_;

@@ -46,7 +46,7 @@ int RunShell(std::span<const std::string> args, const InputReader& input, std::o
     } else if (!optionsEnded && (arg == "-v" || arg == "--verbose")) {
       options.verbose = true;
     } else if (!optionsEnded && arg.size() > 1 && arg.starts_with('-')) {
-      return UsageError(err, "shell", "unknown option " + arg);
+      return UsageError(err, "shell", UnknownOption(arg, {"--verbose", "--help"}));
     } else {
       dirs.push_back(arg);
     }

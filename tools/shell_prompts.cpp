@@ -73,8 +73,34 @@ std::optional<int32_t> ParseAnswer(std::string_view typed, int32_t style) {
   return prefixes == 1 ? found : std::nullopt;
 }
 
-std::string DescribeBox(const scenario::ShownBox& box) {
-  return "message box \"" + box.title + "\":\n" + Indented(box.prompt);
+std::string WithoutTraces(std::string_view text) {
+  std::string plain;
+  std::size_t copied = 0;
+  for (std::size_t arrow = text.find(" -> "); arrow != std::string_view::npos;
+       arrow = text.find(" -> ", arrow + 4)) {
+    // The trace before the arrow: one word with dots (Trevlin.mGlobal.ImportFile(70)).
+    std::size_t start = arrow;
+    while (start > copied && text[start - 1] != ' ' && text[start - 1] != '"' &&
+           text[start - 1] != '\n') {
+      --start;
+    }
+    const std::string_view where = text.substr(start, arrow - start);
+    std::size_t at = arrow + 4;
+    if (at < text.size() && text[at] == '-') ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (where.find('.') == std::string_view::npos || at == digits || text.substr(at, 2) != ": ") {
+      continue;
+    }
+    plain += text.substr(copied, start - copied);
+    copied = at + 2;
+  }
+  return plain + std::string(text.substr(copied));
+}
+
+std::string DescribeBox(const scenario::ShownBox& box, bool verbose) {
+  return "message box \"" + box.title + "\":\n" +
+         Indented(verbose ? box.prompt : WithoutTraces(box.prompt));
 }
 
 std::string DescribeDialog(const scenario::ShownDialog& dialog) {
@@ -85,21 +111,22 @@ std::string DescribeDialog(const scenario::ShownDialog& dialog) {
   return text + "\n";
 }
 
-sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out) {
-  return [&reader, &out](const sim::ScriptedUser::BoxRecord& box) -> std::optional<int32_t> {
-    out << DescribeBox(sim::ShownBoxOf(box));
-    const std::string prompt = "answer " + ButtonNames(box.style) + "? ";
-    for (;;) {
-      const std::optional<std::string> typed = reader.ReadLine(prompt);
-      if (!typed) return std::nullopt;
-      if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) {
-        // From a pipe the answer typed shows nowhere else.
-        if (!reader.interactive()) out << "answered " << AnswerName(*answer) << "\n";
-        return answer;
-      }
-      out << "the box's buttons are " << ButtonNames(box.style) << "\n";
-    }
-  };
+sim::ScriptedUser::BoxAsker BoxPrompt(LineReader& reader, std::ostream& out, bool verbose) {
+  return
+      [&reader, &out, verbose](const sim::ScriptedUser::BoxRecord& box) -> std::optional<int32_t> {
+        out << DescribeBox(sim::ShownBoxOf(box), verbose);
+        const std::string prompt = "answer " + ButtonNames(box.style) + "? ";
+        for (;;) {
+          const std::optional<std::string> typed = reader.ReadLine(prompt);
+          if (!typed) return std::nullopt;
+          if (const std::optional<int32_t> answer = ParseAnswer(*typed, box.style)) {
+            // From a pipe the answer typed shows nowhere else.
+            if (!reader.interactive()) out << "answered " << AnswerName(*answer) << "\n";
+            return answer;
+          }
+          out << "the box's buttons are " << ButtonNames(box.style) << "\n";
+        }
+      };
 }
 
 sim::ScriptedUser::DialogAsker DialogPrompt(LineReader& reader, std::ostream& out,

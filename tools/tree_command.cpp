@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/editor/components.h"
 #include "sim/editor/editor.h"
 #include "tools/command_line.h"
 #include "tools/conventions.h"
@@ -26,18 +27,20 @@ const char* const kTreeUsage =
     "\n"
     "The Trevlin explorer's tree of VBA projects kept as exported component files (.bas, .cls,\n"
     ".frm with its .frx, .dsr): an outline of any repository that holds VBA. Each folder given\n"
-    "is a project, with the files of its subfolders; a subfolder with a project.ini of its own is\n"
-    "a project of its own (so 'trevlin tree examples' opens each example). The projects open in\n"
-    "the simulated editor, the first as the active one; the add-in builds its tree, and each\n"
-    "component is expanded to list its declarations and procedures.\n"
+    "is a project, with the files of its subfolders; a subfolder with a project.ini or a .git of\n"
+    "its own is a project of its own (so 'trevlin tree examples' opens each example, and a folder\n"
+    "of checkouts each repository). The component files given themselves ('trevlin tree *.bas')\n"
+    "are one project together. The projects open in the simulated editor, the first as the\n"
+    "active one; the add-in builds its tree, and each component is expanded to list its\n"
+    "declarations and procedures.\n"
     "\n"
     "  --json            the tree as JSON: projects, components and procedures with their kinds,\n"
     "                    scopes, files and lines (the schema: docs/tree-json.md)\n"
     "  --list            one line a project, component and procedure, its fields apart by tabs:\n"
     "                    item, kind, project, component, procedure, scope, path, first, last\n"
-    "  -n                in the drawn tree, each procedure's first and last line in its file\n"
-    "  --depth N         only the first N levels: 1 projects, 2 folders, 3 components,\n"
-    "                    4 procedures (the default)\n"
+    "  -n, --line-numbers  in the drawn tree, each procedure's first and last line in its file\n"
+    "  --depth N         only the first N levels, N from 1 to 4: 1 projects, 2 folders,\n"
+    "                    3 components, 4 procedures (the default)\n"
     "  --filter PATTERN  only the names that match the pattern (* any text, ? one character,\n"
     "                    # a digit, [a-z] one of them; letter case ignored), and what holds them\n"
     "  --order ORDER     tree: as the tool window sorts them (the default); source: projects as\n"
@@ -45,7 +48,8 @@ const char* const kTreeUsage =
     "  --host HOST       open every project as a project of HOST (Excel, Word, Access or\n"
     "                    PowerPoint), whatever a project.ini says\n"
     "  --codepage N      read the files in code page N (1252 unless a project.ini says)\n"
-    "  -v, --verbose     give the error number with each problem\n"
+    "  -v, --verbose     every note on its own, and the error number with each problem\n"
+    "  -q, --quiet       no notes and no closing summary; problems still\n"
     "  -h, --help        this text\n"
     "\n"
     "As in the editor, a project locked for viewing is left out, and the folder of document\n"
@@ -58,10 +62,12 @@ const char* const kTreeUsage =
     "as .pptm. A document encrypted with a password to open cannot be read without it.\n"
     "\n"
     "A file that cannot be read is left out and its project opens with the others; each problem\n"
-    "goes to standard error with the file, its line and what is wrong, and notes (a name taken\n"
-    "from a file, a component renamed, an empty or locked project) go there too. Exit status:\n"
-    "0, 1 when something was left out, the add-in failed or the output could not be written, 2\n"
-    "for a usage error.\n";
+    "goes to standard error with the file, its line and what is wrong. Notes (a name taken from\n"
+    "a file, a component renamed, an empty or locked project, Access sources in a project that\n"
+    "is not Access's) go there too, one line for each kind with its count (-v for each note).\n"
+    "The last line there says \"N projects, M components, K files left out\". Progress shows\n"
+    "only on a terminal. Exit status: 0, 1 when something was left out, a filter matched\n"
+    "nothing, the add-in failed or the output could not be written, 2 for a usage error.\n";
 
 namespace {
 
@@ -82,6 +88,21 @@ bool ReportAddinTrouble(sim::Editor& editor, bool verbose, std::ostream& err) {
     trouble = true;
   }
   return trouble;
+}
+
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return GroupedNumber(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// One closing line: "2 projects, 19 components, 1 file left out".
+void Summary(const OpenResult& opened, std::ostream& err) {
+  std::size_t components = 0;
+  for (const OpenedFolder& project : opened.projects) {
+    components += project.project->components().list().size();
+  }
+  err << "trevlin tree: " << Counted(opened.projects.size(), "project", "projects") << ", "
+      << Counted(components, "component", "components") << ", "
+      << Counted(opened.leftOut, "file", "files") << " left out\n";
 }
 
 std::unique_ptr<OutlineWriter> MakeWriter(const TreeOptions& options, std::ostream& out) {
@@ -106,11 +127,12 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
 
   sim::Editor editor;
   RegisterTrevlin(editor);
-  Progress progress(err, IsTerminal(err));
+  Progress progress(err, ProgressWanted(err, out));
   OpenOptions open;
   open.overrides = options.overrides;
   open.command = "tree";
   open.verbose = options.verbose;
+  open.quiet = options.quiet;
   const OpenResult opened = OpenProjectPaths(editor, options.paths, open, err, progress);
   bool ok = opened.ok;
   if (opened.projects.empty()) {
@@ -129,8 +151,9 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
   const std::size_t components = CountComponents(*tree);
   std::size_t listed = 0;
   const std::unique_ptr<OutlineWriter> writer = MakeWriter(options, out);
+  size_t matches = 0;
   try {
-    WriteOutline(
+    matches = WriteOutline(
         *tree, opened.projects, {options.order, options.depth, options.filter}, *writer,
         [&] { progress.Report("listing procedures", ++listed, components, "components"); });
   } catch (const RuntimeError& e) {
@@ -140,6 +163,12 @@ int PrintTree(std::span<const std::string> args, std::ostream& out, std::ostream
     ok = false;
   }
   if (ReportAddinTrouble(editor, options.verbose, err)) ok = false;
+  if (!options.quiet) Summary(opened, err);
+  // As grep: a filter that matched nothing fails, with nothing else wrong to say so.
+  if (options.filter && matches == 0) {
+    if (!options.quiet) err << "trevlin tree: nothing matches " << *options.filter << "\n";
+    ok = false;
+  }
   // Output that could not be written (> /dev/full) fails the command in the program's dispatch.
   return ok ? kExitOk : kExitFailed;
 }

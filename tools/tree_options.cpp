@@ -7,6 +7,7 @@
 
 #include "runtime/error.h"
 #include "runtime/text.h"
+#include "tools/conventions.h"
 #include "vba/files/code_page.h"
 
 namespace trevlin::tools {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kHosts = {"Excel", "Word", "Access", "PowerPoint"};
 
-struct UsageError {
+struct ArgumentError {
   std::string message;
 };
 
@@ -40,8 +41,9 @@ class ArgumentReader {
           Option(arg, options);
         }
       }
-      if (options.paths.empty()) throw UsageError{"name at least one folder"};
-    } catch (const UsageError& error) {
+      if (options.paths.empty())
+        throw ArgumentError{"name at least one folder, component file or Office document"};
+    } catch (const ArgumentError& error) {
       result.usageError = error.message;
       return result;
     }
@@ -58,7 +60,7 @@ class ArgumentReader {
       NoValue(name);
       const TreeFormat format = name == "--json" ? TreeFormat::kJson : TreeFormat::kList;
       if (options.format != TreeFormat::kDrawn && options.format != format) {
-        throw UsageError{"--json and --list cannot go together"};
+        throw ArgumentError{"--json and --list cannot go together"};
       }
       options.format = format;
     } else if (name == "-n" || name == "--line-numbers") {
@@ -67,13 +69,16 @@ class ArgumentReader {
     } else if (name == "-v" || name == "--verbose") {
       NoValue(name);
       options.verbose = true;
+    } else if (name == "-q" || name == "--quiet") {
+      NoValue(name);
+      options.quiet = true;
     } else if (name == "--host") {
       options.overrides.host = Host(Value(name));
     } else if (name == "--codepage") {
       const std::string value = Value(name);
       const std::optional<int32_t> number = vba::ParseCodePage(value);
       if (!number) {
-        throw UsageError{
+        throw ArgumentError{
             "--codepage takes the number of a code page this system can convert "
             "(1252, 932, 950 ...), not " +
             Shown(value)};
@@ -83,20 +88,21 @@ class ArgumentReader {
       const std::string value = Value(name);
       int depth = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), depth);
-      if (ec != std::errc() || end != value.data() + value.size() || depth < kDepthProjects) {
-        throw UsageError{
+      if (ec != std::errc() || end != value.data() + value.size() || depth < kDepthProjects ||
+          depth > kDepthProcedures) {
+        throw ArgumentError{
             "--depth takes a number of levels from 1 (projects) to 4 (procedures), "
             "not " +
             Shown(value)};
       }
-      options.depth = std::min(depth, kDepthProcedures);
+      options.depth = depth;
     } else if (name == "--filter") {
       std::string pattern = Value(name);
       try {
         Like("", pattern);
       } catch (const RuntimeError&) {
-        throw UsageError{"--filter takes a pattern of *, ?, # and [...], and " + Shown(pattern) +
-                         " is not one (an unclosed [ or a range backwards)"};
+        throw ArgumentError{"--filter takes a pattern of *, ?, # and [...], and " + Shown(pattern) +
+                            " is not one (an unclosed [ or a range backwards)"};
       }
       options.filter = std::move(pattern);
     } else if (name == "--order") {
@@ -106,21 +112,23 @@ class ArgumentReader {
       } else if (value == "source") {
         options.order = TreeOrder::kSource;
       } else {
-        throw UsageError{"--order is tree or source, not " + Shown(value)};
+        throw ArgumentError{"--order is tree or source, not " + Shown(value)};
       }
     } else {
-      throw UsageError{"unknown option " + name};
+      throw ArgumentError{UnknownOption(
+          name, {"--json", "--list", "--line-numbers", "--depth", "--filter", "--order", "--host",
+                 "--codepage", "--verbose", "--quiet", "--help"})};
     }
     inline_.reset();
   }
 
   void NoValue(const std::string& name) const {
-    if (inline_) throw UsageError{name + " takes no value"};
+    if (inline_) throw ArgumentError{name + " takes no value"};
   }
 
   std::string Value(const std::string& name) {
     if (inline_) return *inline_;
-    if (next_ + 1 == args_.size()) throw UsageError{name + " needs a value"};
+    if (next_ + 1 == args_.size()) throw ArgumentError{name + " needs a value"};
     return args_[++next_];
   }
 
@@ -128,7 +136,7 @@ class ArgumentReader {
     for (std::string_view host : kHosts) {
       if (EqualsIgnoreCase(host, value)) return std::string(host);
     }
-    throw UsageError{"--host is Excel, Word, Access or PowerPoint, not " + Shown(value)};
+    throw ArgumentError{"--host is Excel, Word, Access or PowerPoint, not " + Shown(value)};
   }
 
   static std::string Shown(const std::string& value) {

@@ -29,8 +29,9 @@ struct TreeOptions {
   int depth = kDepthProcedures;
   std::optional<std::string> filter;  // a Like pattern, matched without regard to case
   bool lineNumbers = false;           // in the drawn tree
-  bool verbose = false;
-  vba::ProjectOverrides overrides;  // --host, --codepage
+  bool verbose = false;               // each note, and the error numbers
+  bool quiet = false;                 // no notes and no closing summary
+  vba::ProjectOverrides overrides;    // --host, --codepage
   std::vector<std::string> paths;
 };
 
@@ -41,7 +42,8 @@ struct TreeArguments {
 };
 
 // --json, --list, --host HOST (Excel, Word, Access or PowerPoint, letter case ignored),
-// --codepage N, --depth N, --filter PATTERN, --order tree|source, -n, --verbose, -h and --help;
+// --codepage N, --depth N (1 to 4), --filter PATTERN, --order tree|source, -n, --verbose,
+// --quiet, -h and --help;
 // an option's value may follow it or an "=". "--" ends the options.
 TreeArguments ParseTreeArguments(std::span<const std::string> args);
 

@@ -103,7 +103,7 @@ void SimToolWindowProbe::PickMenuItem(std::span<const std::string> captions) {
   if (!open || !open->alive()) Fail("no popup menu is open");
   SimCommandBarControl& item = ControlByCaptions(*open, captions, true);
   // A click on a disabled item does nothing and leaves the menu open; the user is told why.
-  if (!item.enabled()) Fail(item.caption() + " is disabled");
+  if (!item.enabled()) Fail(CaptionWithoutAccessKey(item.caption()) + " is disabled");
   editor_.ClosePopup();
   editor_.UserClick(Ref<SimCommandBarControl>(item.shared_from_this()));
 }

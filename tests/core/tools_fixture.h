@@ -24,6 +24,12 @@ inline std::string Example(const std::string& name) {
   return (SourceDir() / "examples" / name).string();
 }
 
+// trevlin tree's closing line on standard error.
+inline std::string TreeSummary(const std::string& projects, const std::string& components,
+                               const std::string& leftOut) {
+  return "trevlin tree: " + projects + ", " + components + ", " + leftOut + " left out\n";
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   // Named for the test, so tests that run side by side keep apart.

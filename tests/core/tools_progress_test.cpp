@@ -1,5 +1,5 @@
-// Progress lines: nothing for quick work, at most four a second, lines over each other on a
-// terminal and erased at the end; numbers grouped by thousands.
+// Progress lines: only on a terminal, nothing for quick work, at most four a second, lines over
+// each other and erased at the end; numbers grouped by thousands.
 #include "tools/progress.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +26,28 @@ class ProgressTest : public ::testing::Test {
   std::ostringstream stream;
 };
 
-TEST_F(ProgressTest, OffATerminalNothingShowsForTheFirstSecondThenALineAQuarterSecond) {
-  Progress progress(stream, false, clock());
-  Report(progress, 0);
-  now += 999ms;
-  Report(progress, 500);
+TEST_F(ProgressTest, OffATerminalNothingShowsHoweverLongItTakes) {
+  {
+    Progress progress(stream, false, clock());
+    for (int report = 0; report < 40; ++report) {
+      now += 250ms;
+      Report(progress, report * 250);
+    }
+  }
   EXPECT_EQ(stream.str(), "");
-  now += 1ms;
+}
+
+TEST_F(ProgressTest, OnATerminalALineAQuarterSecondAtMost) {
+  Progress progress(stream, true, clock());
+  now += 250ms;
   Report(progress, 2'000);
   now += 249ms;
   Report(progress, 2'500);
   now += 1ms;
   Report(progress, 3'000);
   EXPECT_EQ(stream.str(),
-            "opening big: 2,000 of 10,000 files\n"
-            "opening big: 3,000 of 10,000 files\n");
+            "\ropening big: 2,000 of 10,000 files"
+            "\ropening big: 3,000 of 10,000 files");
 }
 
 TEST_F(ProgressTest, OnATerminalEachLineGoesOverTheLastAndTheLastIsErased) {

@@ -58,8 +58,8 @@ const std::string kStartTree =
 
 using ShellTest = ProgramTest;
 
-// From a pipe: no banner, no prompt, no echo; the tree at the start and after each command that
-// changes it, each node numbered.
+// From a pipe: no banner, no prompt, no echo; the tree at the start, then the lines that each
+// command changed, each node numbered, and the whole tree on print tree.
 TEST_F(ShellTest, APipedSessionShowsWhatEachCommandChanged) {
   const int status =
       Run({"shell", Example("excel-budget")},
@@ -68,38 +68,55 @@ TEST_F(ShellTest, APipedSessionShowsWhatEachCommandChanged) {
                  "bogus never runs"}));
   EXPECT_EQ(status, tools::kExitOk) << err.str();
   EXPECT_EQ(err.str(), "");
-  const std::string expanded =
-      "1  - BudgetTool (Budget 2026.xlsm)\n"
-      "2    + Microsoft Excel Objects\n"
-      "3    + Modules\n"
-      "4    + MSForms\n"
+  const std::string changed =
       "5    - Class Modules\n"
       "6      + BudgetSettings\n"
       "7      + clsExpense\n"
       "8      + clsPerson\n";
+  const std::string expanded =
+      "1  - BudgetTool (Budget 2026.xlsm)\n"
+      "2    + Microsoft Excel Objects\n"
+      "3    + Modules\n"
+      "4    + MSForms\n" +
+      changed;
   EXPECT_EQ(out.str(),
-            kStartTree + expanded + expanded + out.str().substr(out.str().find("[{\"key\":")));
+            kStartTree + changed + expanded + out.str().substr(out.str().find("[{\"key\":")));
   EXPECT_THAT(out.str(), EndsWith("}]}]\n"));
 }
 
-// A node by its text, its number, Module.Procedure; the arrows move; a caption without its
-// access key; a miss or an ambiguity names the input's line and what to type instead.
+// A node by its text, its number, Module.Procedure (README's example: its component not expanded
+// yet, nor its folder); the click gives the tree the focus, so the arrows move from it; a caption
+// without its access key, or a word of it; a miss or an ambiguity names the input's line and what
+// to type instead, never the add-in's own names.
 TEST_F(ShellTest, NodesAreNamedTheShortWay) {
-  const int status = Run({"shell", Example("excel-budget")},
-                         Lines({"expand Modules", "expand 6", "click modReport.AddExpense",
-                                "key Down", "expect selected PrintSummary", "click ReportTitle",
-                                "expand Modul", "right-click modReport", "popup \"view object\"",
-                                "popup \"insert\" module", "wait 500", "expect selected Module1"}));
+  const int status = Run(
+      {"shell", Example("excel-budget")},
+      Lines({"expand Modules", "click modReport.AddExpense", "key Down",
+             "expect selected PrintSummary", "click ReportTitle", "expand Modul",
+             "right-click modReport", "popup \"view object\"", "popup Properties", "right-click 4",
+             "popup zz", "popup \"insert\" module", "wait 500", "expect selected Module1",
+             "click clsExpense.Amount", "expect selected modBudget"}));
   EXPECT_EQ(status, tools::kExitFailed);
   EXPECT_EQ(err.str(),
-            "trevlin shell: line 6: click: ReportTitle names 2 nodes: \"ReportTitle (Property "
+            "trevlin shell: line 5: click: ReportTitle names 2 nodes: \"ReportTitle (Property "
             "Get)\" and \"ReportTitle (Property Let)\"\n"
-            "trevlin shell: line 7: expand: no node Modul in the tree; did you mean Modules?\n"
-            "trevlin shell: line 9: popup: View O&bject is disabled\n");
-  EXPECT_THAT(out.str(), HasSubstr(" 6 >    - modReport\n"
+            "trevlin shell: line 6: expand: no node Modul in the tree; did you mean Modules?\n"
+            "trevlin shell: line 8: popup: View Object is disabled\n"
+            "trevlin shell: line 11: popup: the context menu shows no item \"zz\"\n"
+            "trevlin shell: line 15: click: clsExpense.Amount names 2 nodes: \"Amount (Property "
+            "Get)\" and "
+            "\"Amount (Property Let)\"\n"
+            "trevlin shell: line 16: expect selected: the selected node is \"Module1\", not "
+            "\"modBudget\"\n");
+  // modReport's procedures were listed and AddExpense selected; Down went on from there.
+  EXPECT_THAT(out.str(), HasSubstr(" 6      - modReport\n"
                                    " 7          (Declaration)\n"
-                                   " 8          AddExpense\n"));
+                                   " 8 >        AddExpense\n"));
   EXPECT_THAT(out.str(), HasSubstr(" 9 >        PrintSummary\n"));
+  EXPECT_THAT(out.str(), HasSubstr("the editor ran Properties Window on modReport\n"));
+  // clsExpense's folder was expanded on the way, and the component for its procedures.
+  EXPECT_THAT(out.str(), HasSubstr("- Class Modules\n"));
+  EXPECT_THAT(out.str(), HasSubstr("- clsExpense\n"));
 }
 
 // The question comes up with the box; a line that is no button asks again; the answer taken is
@@ -109,7 +126,7 @@ TEST_F(ShellTest, ABoxIsAnsweredFromTheInput) {
       {"shell", Example("excel-budget")},
       Lines({"expand Modules", "expand modBudget", "right-click Pause", "popup \"Remove Pause\"",
              "maybe", "o", "expect box \"Remove the code of \"\"Pause\"\"?\" style 33",
-             "right-click EntriesCounted", "popup \"&Remove EntriesCounted\"", "c"}));
+             "right-click EntriesCounted", "popup \"&Remove EntriesCounted\"", "c", "print tree"}));
   EXPECT_EQ(status, tools::kExitOk) << err.str();
   EXPECT_EQ(err.str(), "");
   const std::string session = out.str();
@@ -124,7 +141,7 @@ TEST_F(ShellTest, ABoxIsAnsweredFromTheInput) {
   const std::string last = session.substr(session.rfind(" - BudgetTool"));
   EXPECT_THAT(last, Not(HasSubstr("Pause")));
   EXPECT_THAT(last, HasSubstr("EntriesCounted"));
-  EXPECT_THAT(session, EndsWith("answered Cancel\n"));
+  EXPECT_THAT(session, HasSubstr("Remove the code of \"EntriesCounted\"?\nanswered Cancel\n"));
 }
 
 // An export goes to the current folder, and stays there after the session; a file typed with a
@@ -146,7 +163,8 @@ TEST_F(ShellTest, ADialogIsAnsweredFromTheInputAndExportsStay) {
   EXPECT_THAT(session, HasSubstr("chose Report.bas\n"));
   EXPECT_THAT(session, HasSubstr("open dialog \"Import File\""));
   EXPECT_THAT(session, HasSubstr("cancelled\n"));
-  EXPECT_THAT(session.substr(session.rfind(" - BudgetTool")), HasSubstr("+ modReport1\n"));
+  EXPECT_THAT(session, HasSubstr("\nwrote " + (dir() / "Report.bas").string() + "\n"));
+  EXPECT_THAT(session, HasSubstr("+ modReport1\n"));
   EXPECT_TRUE(std::filesystem::is_regular_file(dir() / "Report.bas"));
 }
 
@@ -157,9 +175,11 @@ TEST_F(ShellTest, ATextFollowsOnTheLinesAfterItsCommand) {
                  "Sub Hello()", "End Sub", "END", "collapse modReport", "expand modReport",
                  "print code modReport", "code BudgetTool modScratch <<END", "Sub Unended()"}));
   EXPECT_EQ(status, tools::kExitFailed);
-  EXPECT_THAT(out.str(), HasSubstr("     - modReport\n"
-                                   " 7          Hello\n"
-                                   " 8        modScratch\n"));
+  // New code collapses the component and its procedures go; expanded, it lists the new one.
+  EXPECT_THAT(out.str(), HasSubstr("6      + modReport\n"
+                                   "(5 lines gone; print tree shows the whole tree)\n"
+                                   " 6      - modReport\n"
+                                   " 7          Hello\n"));
   EXPECT_THAT(out.str(), EndsWith("1  Sub Hello()\n2  End Sub\n"));
   EXPECT_EQ(err.str(), "trevlin shell: line 10: <<END has no closing END\n");
 }
@@ -185,6 +205,31 @@ TEST_F(ShellTest, FailuresNameTheirLineAndTheSessionGoesOn) {
                                   err.str().substr(err.str().rfind("(Trevlin): ") + 11)));
 }
 
+// Commands that change no tree say what they did, a line each: where a double-click took the
+// editor, the editor's commands that ran, the window hidden. An error report's box shows its
+// sentence, and the trace of where in the add-in it came from only with --verbose.
+TEST_F(ShellTest, WhatACommandDidIsSaidInALine) {
+  const std::string input =
+      Lines({"expand Modules", "dblclick modReport.PrintSummary", "right-click modReport",
+             "popup \"View Code\"", "right-click modReport", "popup Print", "right-click modReport",
+             "popup Hide", "menu Add-Ins \"Qel Trevlin\"",
+             "fail VBComponents.Import 53 once \"File not found\"", "right-click modReport",
+             "popup Import", "modNone.bas"});
+  Run({"shell", Example("excel-budget")}, input);
+  const std::string session = out.str();
+  EXPECT_THAT(session, HasSubstr("\nthe editor shows modReport (Code), line 36\n"));
+  EXPECT_THAT(session, HasSubstr("&Hide\"\nthe editor shows modReport (Code), line 36\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe editor ran Print on BudgetTool.modReport\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe tool window is hidden\n"));
+  EXPECT_THAT(session, HasSubstr("\nthe tool window shows\n"));
+  // The box, and the failure of the input that ended before its answer.
+  EXPECT_THAT(session, HasSubstr("message box \"Trevlin\":\n  File not found\n"));
+  EXPECT_THAT(session + err.str(), Not(HasSubstr(" -> 53: ")));
+  EXPECT_THAT(err.str(), HasSubstr("the message box \"Trevlin\": \"File not found\"\n"));
+  Run({"shell", "-v", Example("excel-budget")}, input);
+  EXPECT_THAT(out.str(), HasSubstr("mGlobal.ImportFile(70) -> 53: File not found\n"));
+}
+
 // At the end of the input a box that waits for an answer stays unanswered, and says so.
 TEST_F(ShellTest, TheEndOfTheInputAtABoxLeavesItUnanswered) {
   const int status = Run({"shell", Example("excel-budget")},
@@ -197,15 +242,25 @@ TEST_F(ShellTest, TheEndOfTheInputAtABoxLeavesItUnanswered) {
               StartsWith("trevlin shell: line 5: no answer was queued for the message box"));
 }
 
+// help: the shell's own and the user's commands with what each does; help scripting: the rest by
+// group; help COMMAND and the start of names as before.
 TEST_F(ShellTest, HelpAndHistory) {
-  EXPECT_EQ(Run({"shell"}, Lines({"help", "help caret", "help expect t", "help zz", "history"})),
+  EXPECT_EQ(Run({"shell"}, Lines({"help", "help scripting", "help caret", "help expect t",
+                                  "help zz", "history"})),
             tools::kExitOk);
   const std::string session = out.str();
-  EXPECT_THAT(session, StartsWith("The shell\n  help [COMMAND]    lists the commands"));
+  const std::string help = session.substr(0, session.find("Projects, components and code\n"));
+  EXPECT_THAT(help, StartsWith("Commands\n  help [COMMAND]                lists the commands"));
+  EXPECT_THAT(help, HasSubstr("\n  click KEY                     clicks the node"));
+  EXPECT_THAT(help, HasSubstr("\n  print code [PROJECT] COMPONENT [FROM [TO]]\n"
+                              "                                shows the component's lines"));
+  EXPECT_THAT(help, HasSubstr("help scripting lists"));
+  for (const char* scripting : {"expect tree", "fail OBJECT", "wait MS", "code PROJECT"}) {
+    EXPECT_THAT(help, Not(HasSubstr("  " + std::string(scripting)))) << scripting;
+    EXPECT_THAT(session, HasSubstr("\n  " + std::string(scripting))) << scripting;
+  }
   EXPECT_THAT(session, HasSubstr("\nProjects, components and code\n"
-                                 "  open DIR|DOCUMENT [name NAME] [file PATH] [host HOST] "
-                                 "[codepage N] [locked] [lenient]\n"));
-  EXPECT_THAT(session, HasSubstr("  print code [PROJECT] COMPONENT [FROM [TO]]\n"));
+                                 "  new-project NAME [file PATH] [host HOST] [locked]\n"));
   EXPECT_THAT(session, HasSubstr("caret PROJECT COMPONENT LINE [COLUMN]\n"
                                  "  clicks into the component's code: its code window comes to "
                                  "the front with the\n"
@@ -217,10 +272,11 @@ TEST_F(ShellTest, HelpAndHistory) {
                                  "  expect toolbar BUTTONKEY enabled|disabled\n"
                                  "no command starts with zz\n"));
   EXPECT_THAT(session, EndsWith("  1  help\n"
-                                "  2  help caret\n"
-                                "  3  help expect t\n"
-                                "  4  help zz\n"
-                                "  5  history\n"));
+                                "  2  help scripting\n"
+                                "  3  help caret\n"
+                                "  4  help expect t\n"
+                                "  5  help zz\n"
+                                "  6  history\n"));
 }
 
 // Every command has its help, and its example is a line of that command as the table takes it.
@@ -281,7 +337,8 @@ class TypedLines : public tools::LineReader {
 // selected by the time the next line comes, without a wait.
 TEST_F(ShellTest, AtATerminalTimePassesWhileTheUserTypes) {
   std::istringstream in(Lines({"expand Modules", "expand modReport", "caret BudgetTool modReport 8",
-                               "", "expect selected \"ReportTitle (Property Get)\""}));
+                               "", "expect selected \"ReportTitle (Property Get)\"", "click 8", "",
+                               "key Down", "expect selected PrintSummary"}));
   auto now = std::chrono::steady_clock::time_point();
   TypedLines reader(in, out, now);
   tools::ShellOptions options;
@@ -292,9 +349,10 @@ TEST_F(ShellTest, AtATerminalTimePassesWhileTheUserTypes) {
   EXPECT_EQ(err.str(), "");
   EXPECT_THAT(out.str(), StartsWith("Trevlin shell: the simulated VBA editor"));
   // The empty line, typed a third of a second after the caret moved, shows the tree's change.
-  const std::string afterCaret = out.str().substr(out.str().find("trevlin> trevlin> "));
-  EXPECT_THAT(afterCaret, HasSubstr("\n10 >        ReportTitle (Property Get)\n"));
-  EXPECT_THAT(out.str(), EndsWith("trevlin> trevlin> \n"));
+  EXPECT_THAT(out.str(), HasSubstr("trevlin> the editor shows modReport (Code), line 8\n"
+                                   "trevlin> 10 >        ReportTitle (Property Get)\n"));
+  // After the click, time passed and the selection stayed; Down went on from the node clicked.
+  EXPECT_THAT(out.str(), HasSubstr(" 9 >        PrintSummary\n"));
 }
 
 // What Tab offers for the word before the cursor.

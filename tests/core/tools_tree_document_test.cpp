@@ -72,7 +72,8 @@ TEST_F(TreeDocumentTest, AModuleThatCannotBeReadIsReportedWithTheDocument) {
   EXPECT_EQ(Run({"tree", docm}), tools::kExitFailed);
   EXPECT_THAT(out.str(), HasSubstr("ThisDocument"));
   EXPECT_EQ(err.str(), "trevlin tree: " + docm +
-                           ": module Orders: its stream Orders is not in the VBA storage\n");
+                           ": module Orders: its stream Orders is not in the VBA storage\n" +
+                           TreeSummary("1 project", "1 component", "1 file"));
 }
 
 // A document's modules have no file of their own: the path names the document and the module,
@@ -117,7 +118,8 @@ TEST_F(TreeDocumentTest, AModuleWithBytesOutsideItsCodePageIsShownWithANote) {
   EXPECT_THAT(out.str(), HasSubstr("         Place\n"));
   EXPECT_EQ(err.str(), "trevlin tree: note: " + docm +
                            ": module Orders: its source holds bytes that are no characters of "
-                           "code page 65001, shown as U+FFFD\n");
+                           "code page 65001, shown as U+FFFD\n" +
+                           TreeSummary("1 project", "2 components", "0 files"));
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ void CheckObject(const Json& object, const std::string& heading,
       EXPECT_FALSE(value.string.empty());
     } else if (field.type == "string or null") {
       ASSERT_TRUE(value.kind == Json::Kind::kString || value.kind == Json::Kind::kNull);
+    } else if (field.type == "array of strings") {
+      ASSERT_EQ(value.kind, Json::Kind::kArray);
+      for (const Json& item : value.array) EXPECT_EQ(item.kind, Json::Kind::kString);
     } else {
       ASSERT_TRUE(kArrays.contains(field.type)) << "undocumented type " << field.type;
       ASSERT_EQ(value.kind, Json::Kind::kArray);
@@ -211,7 +214,8 @@ TEST_F(TreeOutlineTest, ADeclarationsSectionOnlyWhereTheModuleHasDeclarationLine
 }
 
 // Names that the project's host refuses but Access gives (a folder without project.ini is
-// Excel's) are shown with a note naming the rule; a name no host gives is still left out.
+// Excel's) are shown with a note naming the rule (-v each; summed up by default, with the
+// suggestion of --host Access); a name no host gives is still left out.
 TEST_F(TreeOutlineTest, NamesAnotherHostAllowsAreShownWithANoteNamingTheRule) {
   const std::string longName = "frmCustomerAccountsPaymentHistory";  // 33 letters
   Write("p/_config_Application.bas",
@@ -220,6 +224,11 @@ TEST_F(TreeOutlineTest, NamesAnotherHostAllowsAreShownWithANoteNamingTheRule) {
   Write("p/Bad.bas", "Attribute VB_Name = \"Bad!Name\"\r\nSub Gone()\r\nEnd Sub\r\n");
   const std::string folder = (dir() / "p").string();
   EXPECT_EQ(Run({"tree", folder}), tools::kExitFailed);
+  EXPECT_THAT(err.str(), ::testing::HasSubstr(
+                             "trevlin tree: note: 2 components whose names only Access allows, "
+                             "shown all the same (-v shows each)\n"));
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("--host Access reads it as Access does\n"));
+  EXPECT_EQ(Run({"tree", "-v", folder}), tools::kExitFailed);
   EXPECT_THAT(out.str(), ::testing::HasSubstr("     - _config_Application\n         Setup\n"));
   EXPECT_THAT(out.str(), ::testing::HasSubstr("     - " + longName + "\n         Go\n"));
   EXPECT_THAT(out.str(), ::testing::Not(::testing::HasSubstr("Gone")));
@@ -322,13 +331,21 @@ TEST_F(TreeOutlineTest, TheReadingCasesOpenWithEveryComponentAndProcedure) {
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) listed.push_back(line);
   EXPECT_THAT(listed, ElementsAreArray(expected));
-  // The notes, in the order of the files.
-  EXPECT_EQ(err.str(), "trevlin tree: note: " + (fixture / "NoName.cls").string() +
+  // The notes, one of each kind; the Access form's module among Excel's says what would read it
+  // as Access does.
+  EXPECT_EQ(err.str(), "trevlin tree: note: " + fixture.string() +
+                           ": the project Reading is read as Excel's, but " +
+                           (fixture / "Form_frmAccountProfile_RelAccts_Sub.cls").string() +
+                           ": Option Compare Database, which only Access knows: --host Access "
+                           "reads it as Access does\n"
+                           "trevlin tree: note: " +
+                           (fixture / "NoName.cls").string() +
                            ": no Attribute VB_Name: named NoName after the file\n"
                            "trevlin tree: note: " +
                            (fixture / "src" / "Old" / "Platform.bas").string() +
                            " line 1: a component named Platform is in the project already: named "
-                           "Platform1, as Import does\n");
+                           "Platform1, as Import does\n" +
+                           TreeSummary("2 projects", "10 components", "0 files"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text.h"
 #include "tests/core/tools_fixture.h"
 
 namespace trevlin::testing {
@@ -75,7 +76,7 @@ std::string LockedNote() {
 TEST_F(TreeCommandTest, DrawsTheWholeTreeWithEveryProcedure) {
   ASSERT_EQ(Run({"tree", Example("excel-budget"), Example("locked-vault")}), tools::kExitOk)
       << err.str();
-  EXPECT_EQ(err.str(), LockedNote());
+  EXPECT_EQ(err.str(), LockedNote() + TreeSummary("2 projects", "13 components", "0 files"));
   const std::string tree = out.str();
   EXPECT_THAT(tree, StartsWith(" - BudgetTool (Budget 2026.xlsm)\n"
                                "   - Microsoft Excel Objects\n"
@@ -169,7 +170,6 @@ TEST_F(TreeShapeTest, DepthFilterOrderAndLineNumbersShapeTheTree) {
        " - Shapes (Shapes.xlsm)\n"
        "   - Modules\n"
        "     + Zeta\n"},
-      {{"--filter", "nothing*"}, ""},
       {{"--filter", "[A-B]*", "--depth", "3"},
        " - Shapes (Shapes.xlsm)\n"
        "   - Modules\n"
@@ -181,8 +181,106 @@ TEST_F(TreeShapeTest, DepthFilterOrderAndLineNumbersShapeTheTree) {
     args.push_back(Shapes());
     EXPECT_EQ(Run(args), tools::kExitOk) << err.str();
     EXPECT_EQ(out.str(), c.tree) << ::testing::PrintToString(c.options);
-    EXPECT_EQ(err.str(), "") << ::testing::PrintToString(c.options);
+    EXPECT_EQ(err.str(), TreeSummary("1 project", "3 components", "0 files"))
+        << ::testing::PrintToString(c.options);
   }
+  // As grep, a filter that matches nothing fails; -q leaves only the status to say so.
+  EXPECT_EQ(Run({"tree", "--filter", "nothing*", Shapes()}), tools::kExitFailed);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), TreeSummary("1 project", "3 components", "0 files") +
+                           "trevlin tree: nothing matches nothing*\n");
+  EXPECT_EQ(Run({"tree", "-q", "--json", "--filter", "nothing*", Shapes()}), tools::kExitFailed);
+  EXPECT_EQ(err.str(), "");
+}
+
+// The JSON's depth 2 shows the folders, in the project's field for them.
+TEST_F(TreeShapeTest, JsonAtDepthTwoListsTheFolders) {
+  ASSERT_EQ(Run({"tree", "--json", "--depth", "1", Shapes()}), tools::kExitOk);
+  EXPECT_THAT(out.str(), HasSubstr("\"components\":[],\"folders\":[]}"));
+  ASSERT_EQ(Run({"tree", "--json", "--depth", "2", Shapes()}), tools::kExitOk);
+  EXPECT_THAT(out.str(),
+              HasSubstr("\"components\":[],\"folders\":[\"Modules\",\"Class Modules\"]}"));
+}
+
+// The component files given themselves are one project, named by the project.ini beside them;
+// files of several folders, or of none with a project.ini, are a VBAProject.
+TEST_F(TreeShapeTest, ComponentFilesGivenAloneAreOneProject) {
+  const std::string zeta = (dir() / "shapes" / "First.bas").string();
+  const std::string shape = (dir() / "shapes" / "Shape.cls").string();
+  ASSERT_EQ(Run({"tree", "--depth", "3", zeta, shape, zeta}), tools::kExitOk) << err.str();
+  EXPECT_EQ(out.str(),
+            " - Shapes (Shapes.xlsm)\n"
+            "   - Modules\n"
+            "     + Zeta\n"
+            "   - Class Modules\n"
+            "     + Shape\n");
+  EXPECT_EQ(err.str(), TreeSummary("1 project", "2 components", "0 files"));
+
+  Write("loose/Draw.bas", "Sub Draw()\r\nEnd Sub\r\n");
+  const std::string loose = (dir() / "loose" / "Draw.bas").string();
+  ASSERT_EQ(Run({"tree", "--json", loose, zeta}), tools::kExitOk);
+  EXPECT_THAT(out.str(), HasSubstr("{\"name\":\"VBAProject\","));
+  EXPECT_THAT(out.str(), HasSubstr("{\"name\":\"Draw\",\"type\":\"Module\""));
+  std::string path;  // as JSON writes it
+  for (const char c : zeta) path += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_THAT(out.str(), HasSubstr("\"path\":\"" + path + "\""));
+  EXPECT_EQ(err.str(), "trevlin tree: note: " + loose +
+                           ": no Attribute VB_Name: named Draw after the file\n" +
+                           TreeSummary("1 project", "2 components", "0 files"));
+}
+
+// Notes come one line a kind, with their count, unless -v asks for each; -q leaves them out,
+// and the closing line with them. Problems show whatever is asked.
+TEST_F(TreeCommandTest, NotesAreSummedUpByKind) {
+  const std::string many = (dir() / "many").string();
+  for (const char* name : {"One", "Two", "Three"}) {
+    Write("many/" + std::string(name) + ".bas", "Sub " + std::string(name) + "()\r\nEnd Sub\r\n");
+  }
+  Write("many/Twice.bas", "Attribute VB_Name = \"One\"\r\n");
+  Write("many/Bad.bas", "Attribute VB_Name = \"Bad\"\r\n\x01\r\n");
+  const std::string bad = "trevlin tree: " + (dir() / "many" / "Bad.bas").string() +
+                          " line 2: control character 0x01 (not a text file)\n";
+
+  EXPECT_EQ(Run({"tree", many}), tools::kExitFailed);
+  EXPECT_EQ(err.str(), bad +
+                           "trevlin tree: note: 3 components named after their file (-v shows "
+                           "each)\n"
+                           "trevlin tree: note: " +
+                           (dir() / "many" / "Twice.bas").string() +
+                           " line 1: a component named One is in the project already: named One1, "
+                           "as Import does\n" +
+                           TreeSummary("1 project", "4 components", "1 file"));
+  EXPECT_EQ(Run({"tree", "-v", many}), tools::kExitFailed);
+  const std::string each = err.str();
+  EXPECT_EQ(std::count(each.begin(), each.end(), '\n'), 6) << each;
+  EXPECT_EQ(Run({"tree", "-q", many}), tools::kExitFailed);
+  EXPECT_EQ(err.str(), bad);
+  EXPECT_FALSE(out.str().empty());
+}
+
+// A folder below the one given that is a repository of its own (.git, or a worktree's .git file)
+// is a project of its own, as one with a project.ini is; a folder of checkouts outlines each.
+TEST_F(TreeCommandTest, ARepositoryBelowAFolderIsAProjectOfItsOwn) {
+  Write("checkouts/stdlib/.git/HEAD", "ref: refs/heads/main\n");
+  Write("checkouts/stdlib/src/stdError.cls",
+        "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Name = \"stdError\"\r\n");
+  Write("checkouts/fork/.git", "gitdir: /elsewhere\n");
+  Write("checkouts/fork/stdError.cls",
+        "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Name = \"stdError\"\r\n");
+  ASSERT_EQ(Run({"tree", "--list", "--depth", "3", (dir() / "checkouts").string()}), tools::kExitOk)
+      << err.str();
+  EXPECT_EQ(out.str(),
+            "project\tExcel\tVBAProject\t\t\t\t" + (dir() / "checkouts" / "fork").string() +
+                "\t\t\n"
+                "component\tClass\tVBAProject\tstdError\t\t\t" +
+                (dir() / "checkouts" / "fork" / "stdError.cls").string() +
+                "\t\t\n"
+                "project\tExcel\tVBAProject\t\t\t\t" +
+                (dir() / "checkouts" / "stdlib").string() +
+                "\t\t\n"
+                "component\tClass\tVBAProject\tstdError\t\t\t" +
+                (dir() / "checkouts" / "stdlib" / "src" / "stdError.cls").string() + "\t\t\n");
+  EXPECT_EQ(err.str(), TreeSummary("2 projects", "2 components", "0 files"));
 }
 
 // A folder of folders opens each project below it; a file or document given where a folder is
@@ -194,7 +292,6 @@ TEST_F(TreeCommandTest, PathsThatAreNoProjectFolderSaySo) {
   const std::string notes = Write("notes.txt", "notes");
   const std::string module = Write("loose/Module1.bas", "Attribute VB_Name = \"Module1\"\r\n");
   const std::string missing = (dir() / "missing").string();
-  const std::string loose = (dir() / "loose").string();
   struct Case {
     std::vector<std::string> paths;
     int status;
@@ -206,25 +303,27 @@ TEST_F(TreeCommandTest, PathsThatAreNoProjectFolderSaySo) {
        "trevlin tree: " + book +
            ": neither a zip package nor a compound file, so no Office document\n"
            "trevlin tree: no project to show\n"},
-      {{module},
-       tools::kExitFailed,
-       "trevlin tree: " + module + " is a component file; give the folder that holds it (" + loose +
-           ")\ntrevlin tree: no project to show\n"},
+      {{module}, tools::kExitOk, TreeSummary("1 project", "1 component", "0 files")},
       {{missing, Example("word-letters")},
        tools::kExitFailed,
-       "trevlin tree: " + missing + ": no such file or folder\n"},
+       "trevlin tree: " + missing + ": no such file or folder\n" +
+           TreeSummary("1 project", "4 components", "1 file")},
       {{notes, Example("word-letters")},
        tools::kExitOk,
-       "trevlin tree: note: " + notes + " is a file, not a folder of component files: left out\n"},
+       "trevlin tree: note: " + notes +
+           " is neither a folder, a component file nor an Office document: left out\n" +
+           TreeSummary("1 project", "4 components", "0 files")},
       {{empty},
        tools::kExitOk,
-       "trevlin tree: note: " + empty + ": no component files; the project VBAProject is empty\n"},
+       "trevlin tree: note: " + empty + ": no component files; the project VBAProject is empty\n" +
+           TreeSummary("1 project", "0 components", "0 files")},
       {{Example("word-letters"), Example("word-letters")},
        tools::kExitOk,
        "trevlin tree: note: " + Example("word-letters") +
            ": the project LetterMacros (C:\\Users\\Ann\\Documents\\Letters.docm) is open already, "
            "from " +
-           Example("word-letters") + ": not opened again\n"},
+           Example("word-letters") + ": not opened again\n" +
+           TreeSummary("1 project", "4 components", "0 files")},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"tree"};
@@ -240,7 +339,7 @@ TEST_F(TreeCommandTest, PathsThatAreNoProjectFolderSaySo) {
             " + BudgetTool (Budget 2026.xlsm)\n"
             " + Planung (Übersicht München.xlsm)\n"
             " + LetterMacros (Letters.docm)\n");
-  EXPECT_EQ(err.str(), LockedNote());
+  EXPECT_EQ(err.str(), LockedNote() + TreeSummary("5 projects", "25 components", "0 files"));
   std::vector<std::string> glob{"tree", "--json"};
   for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "examples")) {
     glob.push_back(entry.path().string());
@@ -261,18 +360,26 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
 
   EXPECT_EQ(Run({"tree", broken, missing, Example("excel-budget")}), tools::kExitFailed);
   const auto file = [&](const char* name) { return (dir() / "broken" / name).string(); };
-  EXPECT_EQ(err.str(), "trevlin tree: " + file("Binary.bas") +
-                           " line 2: control character 0x01 (not a text file)\n"
-                           "trevlin tree: note: " +
-                           file("Long.bas") +
-                           " line 1: Excel refuses the name: AVeryLongModuleNameOfThirtyTwoLs has "
-                           "32 letters; a module name has at most 31; shown all the same, as "
-                           "Access allows it\n"
-                           "trevlin tree: note: " +
-                           file("NoName.bas") +
-                           ": no Attribute VB_Name: named NoName after the file\n"
-                           "trevlin tree: " +
-                           missing + ": no such file or folder\n");
+  EXPECT_EQ(err.str(),
+            "trevlin tree: " + file("Binary.bas") +
+                " line 2: control character 0x01 (not a text file)\n"
+                "trevlin tree: " +
+                missing +
+                ": no such file or folder\n"
+                // Notes come after the problems, a kind at a time; a name that only the
+                // project's host refuses says what would read it as Access does.
+                "trevlin tree: note: " +
+                broken + ": the project Scraps is read as Excel's, but " + file("Long.bas") +
+                ": the name AVeryLongModuleNameOfThirtyTwoLs, which Access allows: "
+                "--host Access reads it as Access does\n"
+                "trevlin tree: note: " +
+                file("Long.bas") +
+                " line 1: Excel refuses the name: AVeryLongModuleNameOfThirtyTwoLs has "
+                "32 letters; a module name has at most 31; shown all the same, as "
+                "Access allows it\n"
+                "trevlin tree: note: " +
+                file("NoName.bas") + ": no Attribute VB_Name: named NoName after the file\n" +
+                TreeSummary("2 projects", "14 components", "2 files"));
   EXPECT_THAT(out.str(), StartsWith(" - Scraps (Scraps.xlsm)\n"
                                     "   - Modules\n"
                                     "       AVeryLongModuleNameOfThirtyTwoLs\n"
@@ -284,7 +391,8 @@ TEST_F(TreeCommandTest, BrokenFilesAndFoldersAreReportedAndTheRestIsShown) {
   EXPECT_THAT(out.str(), HasSubstr(kClsExpense));
   // --verbose gives the error's number.
   EXPECT_EQ(Run({"tree", "--verbose", missing, Example("excel-budget")}), tools::kExitFailed);
-  EXPECT_EQ(err.str(), "trevlin tree: " + missing + ": no such file or folder\n");
+  EXPECT_EQ(err.str(), "trevlin tree: " + missing + ": no such file or folder\n" +
+                           TreeSummary("1 project", "11 components", "1 file"));
   EXPECT_EQ(Run({"tree", "-v", broken}), tools::kExitFailed);
   EXPECT_THAT(err.str(), HasSubstr("(not a text file) (error 321)\n"));
 }
@@ -310,17 +418,21 @@ TEST_F(TreeCommandTest, UsageErrorsSayWhatIsWrongOnOneLine) {
     std::string message;
   };
   const Case cases[] = {
-      {{"tree"}, "name at least one folder"},
-      {{"tree", "--json"}, "name at least one folder"},
+      {{"tree"}, "name at least one folder, component file or Office document"},
+      {{"tree", "--json"}, "name at least one folder, component file or Office document"},
       {{"tree", Example("excel-budget"), "--host"}, "--host needs a value"},
       {{"tree", "--host", "Powerpoint2", "x"},
        "--host is Excel, Word, Access or PowerPoint, not Powerpoint2"},
       {{"tree", "--host=", "x"}, "--host is Excel, Word, Access or PowerPoint, not an empty one"},
       {{"tree", "--xml", "x"}, "unknown option --xml"},
+      {{"tree", "--dept", "3", "x"}, "unknown option --dept; did you mean --depth?"},
+      {{"tree", "--jsno=1", "x"}, "unknown option --jsno; did you mean --json?"},
       {{"tree", "--json", "--list", "x"}, "--json and --list cannot go together"},
       {{"tree", "--json=yes", "x"}, "--json takes no value"},
       {{"tree", "--depth", "0", "x"},
        "--depth takes a number of levels from 1 (projects) to 4 (procedures), not 0"},
+      {{"tree", "--depth=9", "x"},
+       "--depth takes a number of levels from 1 (projects) to 4 (procedures), not 9"},
       {{"tree", "--order", "name", "x"}, "--order is tree or source, not name"},
       {{"tree", "--filter", "[z-a]", "x"},
        "--filter takes a pattern of *, ?, # and [...], and [z-a] is not one (an unclosed [ or a "
@@ -347,8 +459,8 @@ TEST_F(TreeCommandTest, UsageErrorsSayWhatIsWrongOnOneLine) {
 }
 
 // The tree's commands of README.md as a shell would run them from the top of the sources: words
-// split at blanks, 'quoted' words whole, a folder's /* expanded, and what follows a | or a # not
-// trevlin's.
+// split at blanks, 'quoted' words whole, a * in a word's last part expanded, and what follows a |
+// or a # not trevlin's.
 std::vector<std::vector<std::string>> ReadmeTreeCommands() {
   std::ifstream in(SourceDir() / "README.md");
   std::vector<std::vector<std::string>> commands;
@@ -363,14 +475,17 @@ std::vector<std::vector<std::string>> ReadmeTreeCommands() {
       if (word.size() > 1 && word.front() == '\'' && word.back() == '\'') {
         word = word.substr(1, word.size() - 2);
       }
-      if (!word.ends_with("/*")) {
+      const size_t slash = word.rfind('/');
+      if (slash == std::string::npos || word.find('*', slash) == std::string::npos) {
         words.push_back(word);
         continue;
       }
       std::vector<std::string> names;
-      for (const auto& entry :
-           std::filesystem::directory_iterator(word.substr(0, word.size() - 2))) {
-        names.push_back(entry.path().generic_string());
+      const std::string pattern = word.substr(slash + 1);
+      for (const auto& entry : std::filesystem::directory_iterator(word.substr(0, slash))) {
+        if (Like(entry.path().filename().string(), pattern)) {
+          names.push_back(entry.path().generic_string());
+        }
       }
       std::sort(names.begin(), names.end());
       words.insert(words.end(), names.begin(), names.end());
@@ -407,7 +522,9 @@ TEST_F(TreeCommandTest, OutputThatCannotBeWrittenFails) {
         std::vector<std::string>{"tree", "--help"}}) {
     err.str("");
     EXPECT_EQ(tools::RunCommandLine(args, full, err), tools::kExitFailed);
-    EXPECT_EQ(err.str(), "trevlin tree: the output could not be written (is the disk full?)\n");
+    EXPECT_THAT(err.str(),
+                ::testing::EndsWith("trevlin tree: the output could not be written (is the disk "
+                                    "full?)\n"));
   }
 }
 

@@ -63,7 +63,7 @@ std::wstring Dll(const std::wstring& width) {
 }
 
 std::set<std::string> InstalledFiles() {
-  std::set<std::string> files = {"uninstall.exe"};
+  std::set<std::string> files = {"uninstall.exe", "README.txt", "LICENSE.txt"};
   for (const std::wstring& width : Widths()) files.insert(Utf8FromUtf16(Dll(width)));
   return files;
 }
@@ -228,21 +228,26 @@ void MarkTheRegistration() {
   RegCloseKey(key);
 }
 
-DWORD RunSetup(const std::wstring& setup) {
-  const TreeExit exit = RunTree(Quoted(Kit(setup)) + L" /S");
+TreeExit RunSetupTree(const std::wstring& setup) {
+  const TreeExit exit = RunTree(Quoted(Kit(setup)) + L" /S", true);
   EXPECT_TRUE(exit.finished) << Utf8FromUtf16(setup) << " did not end";
-  return exit.first;
+  return exit;
 }
 
-// The uninstaller as the installed programs' list runs it quietly; it restarts itself from the
-// temporary folder, so the code that counts is that of the last process to end.
-DWORD RunQuietUninstall() {
+DWORD RunSetup(const std::wstring& setup) {
+  return RunSetupTree(setup).first;
+}
+
+// The uninstaller as the installed programs' list runs it quietly. The code that counts is that
+// of the program started, as a script or a deployment tool sees it; what it starts afterwards
+// (the copy that deletes it) is waited for too.
+TreeExit RunQuietUninstall() {
   const std::optional<std::wstring> command = ReadText(kEntryKey, L"QuietUninstallString");
   EXPECT_TRUE(command) << "no quiet uninstall string";
-  if (!command) return static_cast<DWORD>(-1);
-  const TreeExit exit = RunTree(*command);
+  if (!command) return {};
+  const TreeExit exit = RunTree(*command, true);
   EXPECT_TRUE(exit.finished) << "the uninstaller did not end";
-  return exit.last;
+  return exit;
 }
 
 class SetupTest : public ::testing::Test {
@@ -298,6 +303,8 @@ TEST_F(SetupTest, InstallsTheFilesTheRegistrationAndTheEntry) {
       // One key for both widths under Wine, the last registration's (see ClassMirror).
       {ConnectClassKey() + L"\\InprocServer32", nullptr, Installed(Dll(Widths().back()))},
       {kEntryKey, L"DisplayName", L"Trevlin"},
+      {kEntryKey, L"Publisher", L"QelSoft"},
+      {kEntryKey, L"HelpLink", Installed(L"README.txt")},
       {kEntryKey, L"DisplayVersion",
        Utf16FromUtf8(VersionString(Kit(L"Trevlin-previous-setup.exe"), L"ProductVersion"))},
       {kEntryKey, L"InstallLocation", InstallFolder()},
@@ -310,6 +317,14 @@ TEST_F(SetupTest, InstallsTheFilesTheRegistrationAndTheEntry) {
         << Utf8FromUtf16(row.key) << " " << (row.name ? Utf8FromUtf16(row.name) : "@");
   }
   EXPECT_EQ(ReadNumber(kEntryKey, L"NoModify"), 1u);
+  // The readme is the first run's in short, with the names the user meets; the licence is MIT's.
+  const std::string readme = Bytes(Installed(L"README.txt"));
+  for (const char* name : {"Qel Trevlin", "TrevlinOffice", "Created by QelSoft", "Add-In Manager",
+                           "Alt+F11", "\r\n"}) {
+    EXPECT_NE(readme.find(name), std::string::npos) << "README.txt lacks " << name;
+  }
+  EXPECT_EQ(readme.find("@VERSION@"), std::string::npos);
+  EXPECT_EQ(Bytes(Installed(L"LICENSE.txt")).rfind("MIT License", 0), 0u);
   EXPECT_EQ(ReadNumber(kEntryKey, L"NoRepair"), 1u);
   uintmax_t bytes = 0;
   for (const std::string& file : InstalledFiles()) {
@@ -369,8 +384,18 @@ TEST_F(SetupTest, AnOpenOfficeStopsSetupAndUninstallAndChangesNothing) {
     SCOPED_TRACE(Utf8FromUtf16(width) + "-bit Office");
     HeldDll office(Kit(L"client" + width + L".exe"), Installed(Dll(width)));
     ASSERT_TRUE(office.held());
-    EXPECT_EQ(RunSetup(L"Trevlin-setup.exe"), kSetupInUse);
-    EXPECT_EQ(RunQuietUninstall(), kSetupInUse);
+    const TreeExit setup = RunSetupTree(L"Trevlin-setup.exe");
+    EXPECT_EQ(setup.first, kSetupInUse);
+    const TreeExit uninstall = RunQuietUninstall();
+    EXPECT_EQ(uninstall.first, kSetupInUse);
+    EXPECT_EQ(uninstall.last, kSetupInUse) << "it started another process";
+    // Silent, each says why on its standard error, naming the DLL.
+    const std::string held = Utf8FromUtf16(Dll(width));
+    for (const auto& [exit, what] :
+         {std::pair{&setup, "was not installed"}, std::pair{&uninstall, "was not uninstalled"}}) {
+      EXPECT_NE(exit->errors.find(what), std::string::npos) << exit->errors;
+      EXPECT_NE(exit->errors.find(held + " is in use"), std::string::npos) << exit->errors;
+    }
     ExpectTheReleaseInstalled();
     EXPECT_EQ(Describe(Traces()), Describe(installed_));
   }
@@ -382,7 +407,10 @@ TEST_F(SetupTest, UninstallLeavesNothingOfTrevlin) {
   savedUninstaller_ = std::wstring(temp) + L"trevlin-uninstall-again.exe";
   ASSERT_TRUE(CopyFileW(Installed(L"uninstall.exe").c_str(), savedUninstaller_.c_str(), FALSE));
 
-  EXPECT_EQ(RunQuietUninstall(), kSetupDone);
+  const TreeExit exit = RunQuietUninstall();
+  EXPECT_EQ(exit.first, kSetupDone);
+  EXPECT_EQ(exit.last, kSetupDone);
+  EXPECT_EQ(exit.errors, "");
   EXPECT_EQ(Describe(FindInWholeRegistry(Needles())), Describe({}));
   EXPECT_FALSE(Exists(InstallFolder())) << FilesIn(InstallFolder()).size() << " files left";
 }
@@ -395,6 +423,7 @@ TEST_F(SetupTest, UninstallingAgainIsHarmlessAndKeepsOthersFiles) {
 
   const TreeExit exit = RunTree(Quoted(Installed(L"uninstall.exe")) + L" /S");
   EXPECT_TRUE(exit.finished);
+  EXPECT_EQ(exit.first, kSetupDone);
   EXPECT_EQ(exit.last, kSetupDone);
   EXPECT_EQ(Describe(Traces()), Describe({}));
   EXPECT_EQ(FilesIn(InstallFolder()), std::set<std::string>{"notes.txt"});
@@ -404,7 +433,12 @@ TEST_F(SetupTest, UninstallingAgainIsHarmlessAndKeepsOthersFiles) {
 
 TEST_F(SetupTest, ThePortableCommandsRegisterAndUnregisterFromTheirFolder) {
   const std::wstring folder = Kit(L"portable");
-  ASSERT_EQ(RunProgram(L"cmd.exe /c " + Quoted(folder + L"\\install.cmd")), 0u);
+  EXPECT_EQ(FilesIn(folder),
+            (std::set<std::string>{"install.cmd", "uninstall.cmd", "README.txt", "LICENSE.txt",
+                                   "Trevlin32.dll", "Trevlin64.dll"}));
+  // Called as a script calls it, it ends by itself, with no key to wait for.
+  const TreeExit scripted = RunTree(L"cmd.exe /c " + Quoted(folder + L"\\install.cmd"), true);
+  ASSERT_EQ(scripted.first, 0u) << scripted.errors;
   ExpectRegisteredFrom(folder);
 
   for (int run = 1; run <= 2; ++run) {

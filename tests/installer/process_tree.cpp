@@ -2,6 +2,7 @@
 #include "tests/installer/process_tree.h"
 
 #include <map>
+#include <string>
 
 namespace trevlin::testing {
 
@@ -17,15 +18,16 @@ struct Handle {
   }
 };
 
-// The program's output goes where the test's goes, so a failing program's words show in its log.
-PROCESS_INFORMATION Start(const std::wstring& commandLine, DWORD flags) {
+// The program's output goes where the test's goes, so a failing program's words show in its log;
+// its standard error goes to errors when that is given.
+PROCESS_INFORMATION Start(const std::wstring& commandLine, DWORD flags, HANDLE errors = nullptr) {
   std::wstring line = commandLine;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdError = errors ? errors : GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags | CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
@@ -51,8 +53,34 @@ DWORD RunProgram(const std::wstring& commandLine, DWORD timeoutMs) {
   return code;
 }
 
-TreeExit RunTree(const std::wstring& commandLine, DWORD timeoutMs) {
+namespace {
+
+// A temporary file that a child can write as its standard error, deleted when it is closed.
+HANDLE ErrorsFile() {
+  wchar_t folder[MAX_PATH], path[MAX_PATH];
+  if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"err", 0, path)) return nullptr;
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+std::string ReadAll(HANDLE file) {
+  std::string text;
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    text.append(buffer, read);
+  return text;
+}
+
+}  // namespace
+
+TreeExit RunTree(const std::wstring& commandLine, bool captureErrors, DWORD timeoutMs) {
   TreeExit result;
+  Handle errors(captureErrors ? ErrorsFile() : nullptr);
   Handle job(CreateJobObjectW(nullptr, nullptr));
   Handle port(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
   JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{job.value, port.value};
@@ -62,7 +90,7 @@ TreeExit RunTree(const std::wstring& commandLine, DWORD timeoutMs) {
     return result;
   }
   // Suspended until it is in the job, so that nothing it starts escapes the job.
-  const PROCESS_INFORMATION process = Start(commandLine, CREATE_SUSPENDED);
+  const PROCESS_INFORMATION process = Start(commandLine, CREATE_SUSPENDED, errors.value);
   if (!process.hProcess) return result;
   Handle thread(process.hThread), first(process.hProcess);
   if (!AssignProcessToJobObject(job.value, first.value)) {
@@ -103,6 +131,7 @@ TreeExit RunTree(const std::wstring& commandLine, DWORD timeoutMs) {
   }
   if (!result.finished) TerminateJobObject(job.value, 1);
   GetExitCodeProcess(first.value, &result.first);
+  if (errors.value) result.errors = ReadAll(errors.value);
   return result;
 }
 

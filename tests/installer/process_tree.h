@@ -13,10 +13,13 @@ struct TreeExit {
   bool finished = false;  // every process of the tree ended within the time given
   DWORD first = 0;        // the exit code of the program started
   DWORD last = 0;         // the exit code of the process of the tree that ended last
+  std::string errors;     // what the tree wrote to its standard error, when it was asked for
 };
 
-// Runs commandLine in a job of its own: the processes it starts belong to the job too.
-TreeExit RunTree(const std::wstring& commandLine, DWORD timeoutMs = 120000);
+// Runs commandLine in a job of its own: the processes it starts belong to the job too. With
+// captureErrors, their standard error goes to a file read back into errors, not to the test's.
+TreeExit RunTree(const std::wstring& commandLine, bool captureErrors = false,
+                 DWORD timeoutMs = 120000);
 
 // Runs commandLine and waits for that process only; its exit code, or -1 when it did not start or
 // did not end within the time given.

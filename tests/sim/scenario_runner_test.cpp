@@ -207,17 +207,20 @@ expect caret Book Module2 1 1
   EXPECT_EQ(wrong.failure->line, 10);
   EXPECT_EQ(wrong.failure->message,
             "expect command: the editor ran \"Insert Class Module: Class1\"");
-  // Captions without their access keys and in any case name the same items; a caption that
-  // names none gets the nearest, and a disabled item says so.
+  // Captions without their access keys and in any case name the same items, and so do words of
+  // them; a caption that names none gets the nearest, and a disabled item says so.
   const ScenarioResult loose = RunInline(std::string(kBook) +
                                          "menu insert module\n"
                                          "expect command \"Insert Module: Module2\"\n"
                                          "expect menu \"&Insert\" \"Module\" enabled\n");
   EXPECT_TRUE(loose.passed()) << Report(loose);
-  const ScenarioResult missing = RunInline("menu Insert Procedure\n");
+  const ScenarioResult missing = RunInline("menu Insert Procedur\n");
   ASSERT_TRUE(missing.failure.has_value());
   EXPECT_EQ(missing.failure->message,
-            "menu: Insert has no item \"Procedure\"; did you mean \"Procedure...\"?");
+            "menu: Insert has no item \"Procedur\"; did you mean \"Procedure...\"?");
+  const ScenarioResult word = RunInline("menu Insert Procedure\n");
+  ASSERT_TRUE(word.failure.has_value());
+  EXPECT_EQ(word.failure->message, "menu: Procedure... is disabled");
   const ScenarioResult disabled = RunInline("new-project Book\nmenu View Object\n");
   ASSERT_TRUE(disabled.failure.has_value());
   EXPECT_EQ(disabled.failure->message, "menu: Object is disabled");

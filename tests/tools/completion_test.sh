@@ -11,8 +11,8 @@ source "${2:?the completion script}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/trevlin-completion-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-mkdir -p examples/excel-budget
-touch startup.scn
+mkdir -p examples/excel-budget tree
+touch startup.scn Budget.xlsm Letters.DOCM Module1.bas notes.txt
 failures=0
 
 # The words offered for the command line, its last word the one completed.
@@ -42,6 +42,16 @@ expect "Access Excel PowerPoint Word " trevlin tree --host ""
 expect "source " trevlin tree --order s
 expect "examples " trevlin tree ex
 expect "examples " trevlin shell -v e
+# tree and shell take component files and Office documents beside folders, and nothing else.
+expect "Budget.xlsm Letters.DOCM Module1.bas examples notes.txt startup.scn tree " trevlin run ""
+expect "Budget.xlsm Letters.DOCM Module1.bas examples tree " trevlin tree ""
+expect "Budget.xlsm " trevlin shell B
+# A subcommand is a word, not a file's name: beside the folder tree, no "tree/".
+expect "tree " trevlin tr
+if complete -p trevlin | grep -q -- '-o filenames'; then
+  echo "FAIL: complete -o filenames makes every word a file's name: $(complete -p trevlin)"
+  failures=$((failures + 1))
+fi
 expect "startup.scn " trevlin run st
 expect "--junit " trevlin run --j
 expect "--examples " trevlin demo --ex

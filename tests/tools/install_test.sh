@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install of a build into a fresh prefix: trevlin in bin/ and runnable from there, its bash
-# completion where bash-completion looks, the licence beside the documentation; and the program
-# links no GPL library (GNU Readline and its history).
+# completion where bash-completion looks, the licence beside the documentation, a word on the
+# optimised build when this one is not; and the program links no GPL library (GNU Readline and
+# its history).
 #
 #   install_test.sh BUILD_DIR
 set -euo pipefail
@@ -19,6 +20,13 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
   cat "$prefix.log"
   fail "cmake --install exited $?"
 }
+# A build that is not optimised says which one to install.
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ ! $build_type =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]] &&
+  ! grep -q 'cmake --install build/install' "$prefix.log"; then
+  cat "$prefix.log"
+  fail "installing a $build_type build says nothing of the optimised one"
+fi
 rm -f "$prefix.log"
 
 [[ -x $prefix/bin/trevlin ]] || fail "no $prefix/bin/trevlin"

@@ -43,11 +43,11 @@ tmux_ -f /dev/null new-session -d -s shell -x 100 -y 60 \
 wait_for '^trevlin>$' "no prompt"
 screen | grep -q '^Trevlin shell:' || fail "no banner at a terminal"
 
-# Tab completes the folder's name; Enter runs the line.
+# Tab completes the folder's name; Enter runs the line, which shows the lines it changed.
 tmux_ send-keys -t shell 'expand Mod' Tab
 wait_for '^trevlin> expand Modules$' "Tab did not complete Modules"
 tmux_ send-keys -t shell Enter
-wait_for '^9 +\+ Class Modules$' "Modules did not open"
+wait_for '^7 +modScratch$' "Modules did not open"
 # A number names the node that the tree shows beside it.
 tmux_ send-keys -t shell 'expand 6' Enter
 wait_for '^ 7 +\(Declaration\)$' "expand 6 did not open modReport"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/vba/files_fixture.h"
+#include "vba/documents/utf16.h"
 #include "vba/files/file_error.h"
 #include "vba/files/line_reader.h"
 
@@ -389,6 +390,72 @@ TEST(ComponentFileTest, ReadsAByteOrderMarkBeforeWindows1252AsWindows1252) {
   const ComponentFile read =
       ParseComponentFile(folder.Write("Module1.bas", "\xEF\xBB\xBF" + std::string(kModule)));
   EXPECT_EQ(read.code[3], "\tAnswer = 42 ' € für München");
+}
+
+// UTF-16 as Access's SaveAsText and some editors write it, either byte order, read by its mark.
+std::string Utf16(std::string_view utf8, bool little) {
+  std::string units = Utf8ToUtf16Le(utf8);
+  if (!little) {
+    for (size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
+  }
+  return (little ? "\xFF\xFE" : "\xFE\xFF") + units;
+}
+
+TEST(ComponentFileTest, ReadsUtf16WithAByteOrderMark) {
+  TempFolder folder;
+  const ComponentFile expected = ParseComponentFile(folder.Write("Module1.bas", kModule));
+  const std::string utf8 =
+      "Attribute VB_Name = \"Module1\"\r\nOption Explicit\r\n\r\n"
+      "Public Function Answer() As Long\r\nAttribute Answer.VB_Description = \"The answer\"\r\n"
+      "\tAnswer = 42 ' \u20AC f\u00FCr M\u00FCnchen\r\nEnd Function\r\n";
+  for (const bool little : {true, false}) {
+    const ComponentFile read = ParseComponentFile(folder.Write("Module1.bas", Utf16(utf8, little)));
+    EXPECT_EQ(read.name, expected.name);
+    EXPECT_EQ(read.code, expected.code) << (little ? "UTF-16LE" : "UTF-16BE");
+  }
+}
+
+// Access's SaveAsText of a form or a report: its own properties, then the code behind it, which
+// is the form's document module, named as Access names it.
+TEST(ComponentFileTest, ReadsAnAccessFormOrReportSavedAsText) {
+  constexpr std::string_view kSaved =
+      "Version =20\r\nVersionRequired =20\r\nBegin %s\r\n    Width =6000\r\n"
+      "    Begin\r\n        Begin Label\r\n        End\r\n    End\r\nEnd\r\n"
+      "CodeBehindForm\r\nAttribute VB_GlobalNameSpace = False\r\n"
+      "Attribute VB_PredeclaredId = True\r\nOption Compare Database\r\n\r\n"
+      "Private Sub Form_Load()\r\nEnd Sub\r\n";
+  struct Case {
+    const char* designer;
+    const char* file;
+    const char* name;
+    std::string_view source;
+  };
+  const Case cases[] = {
+      {"Form", "Orders.frm", "Form_Orders", "an Access form saved as text (SaveAsText)"},
+      {"Form", "Form_Orders.frm", "Form_Orders", "an Access form saved as text (SaveAsText)"},
+      {"Report", "Sales.frm", "Report_Sales", "an Access report saved as text (SaveAsText)"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string text(kSaved);
+    text.replace(text.find("%s"), 2, c.designer);
+    const ComponentReading read =
+        ReadComponentFile(folder.Write(c.file, Utf16(text, true)), CodePage());
+    EXPECT_EQ(read.file.name, c.name);
+    EXPECT_EQ(read.file.type, host::vbext_ct_Document);
+    EXPECT_THAT(read.file.code,
+                ElementsAre("Option Compare Database", "", "Private Sub Form_Load()", "End Sub"));
+    EXPECT_THAT(read.file.attributes, ElementsAre("Attribute VB_GlobalNameSpace = False",
+                                                  "Attribute VB_PredeclaredId = True"));
+    EXPECT_EQ(read.first_code_line, 13u);
+    EXPECT_EQ(read.access_source, c.source);
+  }
+  // Option Compare Database says Access too; a form of the editor's does not.
+  EXPECT_EQ(ReadComponentFile(folder.Write("modA.bas", "Option Compare Database\r\n"), CodePage())
+                .access_source,
+            "Option Compare Database, which only Access knows");
+  EXPECT_EQ(ReadComponentFile(folder.Write("Module1.bas", kModule), CodePage()).access_source, "");
 }
 
 TEST(ComponentFileTest, ExportImportExportIsStableForLenientFiles) {

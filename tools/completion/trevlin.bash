@@ -1,6 +1,22 @@
 # bash completion of trevlin: its subcommands, each one's options, and the files or folders each
 # takes. Installed by cmake --install; `source tools/completion/trevlin.bash` in the sources.
+# Bash loads it from share/bash-completion/completions through Debian's bash-completion package.
 # shellcheck shell=bash
+
+# What tree and shell open besides folders: component files and Office documents with a project.
+_trevlin_sources='bas|cls|frm|dsr|xls|xla|xlsm|xlam|xltm|xlsb|doc|dot|docm|dotm|pptm|ppam|potm'
+
+# Folders, and the files whose extension matches the pattern (letter case ignored).
+_trevlin_folders_and() {
+  local name pattern="\\.($1)\$" restore
+  restore=$(shopt -p nocasematch)
+  shopt -s nocasematch
+  mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+  while IFS= read -r name; do
+    [[ ! -d $name && $name =~ $pattern ]] && COMPREPLY+=("$name")
+  done < <(compgen -f -- "$cur")
+  eval "$restore"
+}
 
 _trevlin() {
   local cur prev command i
@@ -26,7 +42,8 @@ _trevlin() {
       return
       ;;
     tree)
-      options="--json --list -n --depth --filter --order --host --codepage -v --verbose -h --help"
+      options="--json --list -n --line-numbers --depth --filter --order --host --codepage -v"
+      options+=" --verbose -q --quiet -h --help"
       case $prev in
         --host)
           mapfile -t COMPREPLY < <(compgen -W "Excel Word Access PowerPoint" -- "$cur")
@@ -42,11 +59,11 @@ _trevlin() {
           ;;
         --filter | --codepage) return ;;
       esac
-      files=dir
+      files=sources
       ;;
     shell)
       options="-v --verbose -h --help"
-      files=dir
+      files=sources
       ;;
     run)
       options="--junit -v --verbose -h --help"
@@ -69,11 +86,15 @@ _trevlin() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-  elif [[ $files == dir ]]; then
-    mapfile -t COMPREPLY < <(compgen -d -- "$cur")
-  elif [[ $files == file ]]; then
-    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    return
   fi
+  # Names of files only here, so that a subcommand beside a folder of its name stays a word.
+  compopt -o filenames 2>/dev/null
+  case $files in
+    sources) _trevlin_folders_and "$_trevlin_sources" ;;
+    dir) mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
+    file) mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
+  esac
 }
 
-complete -o filenames -o bashdefault -F _trevlin trevlin
+complete -o bashdefault -F _trevlin trevlin

@@ -63,6 +63,9 @@ struct ComponentReading {
   // The file's line of the first line of code; the hidden attribute lines among the code come
   // in between the following ones.
   size_t first_code_line = 0;
+  // Why the file is Access's own, when it says so: "an Access form saved as text (SaveAsText)",
+  // "Option Compare Database, which only Access knows"; empty otherwise.
+  std::string_view access_source;
 };
 
 // Reads a component file as the editor imports it: blank and comment lines may come before the

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/text.h"
+#include "runtime/text_utf8.h"
 #include "vba/files/component_file.h"
 #include "vba/files/component_name.h"
 #include "vba/files/designer_block.h"
@@ -29,9 +30,70 @@ std::optional<FileKind> KindOf(const fs::path& path) {
   return std::nullopt;
 }
 
+std::string_view Designer(std::string_view begin_line) {
+  return SplitFirstWord(SplitFirstWord(begin_line).rest).first;
+}
+
+// Access's SaveAsText writes a form or a report as "Begin Form" or "Begin Report", with the code
+// behind it after a line CodeBehindForm; the editor never imports such a file, but its code is
+// that of the form's document module.
+constexpr std::string_view kSavedForm = "an Access form saved as text (SaveAsText)";
+constexpr std::string_view kSavedReport = "an Access report saved as text (SaveAsText)";
+constexpr std::string_view kOptionCompareDatabase =
+    "Option Compare Database, which only Access knows";
+
+std::string_view SavedAsText(std::string_view begin_line) {
+  const std::string_view designer = Designer(begin_line);
+  if (EqualsIgnoreCase(designer, "Form")) return kSavedForm;
+  if (EqualsIgnoreCase(designer, "Report")) return kSavedReport;
+  return {};
+}
+
+// Asked of every line of code: most are done with at their first letter.
+bool IsOptionCompareDatabase(std::string_view line) {
+  const std::string_view text = TrimBlanks(line);
+  if (text.empty() || (text.front() | 0x20) != 'o') return false;
+  const Words option = SplitFirstWord(text);
+  if (!EqualsIgnoreCase(option.first, "Option")) return false;
+  const Words compare = SplitFirstWord(option.rest);
+  return EqualsIgnoreCase(compare.first, "Compare") &&
+         EqualsIgnoreCase(SplitFirstWord(compare.rest).first, "Database");
+}
+
+// A text file in UTF-16 with its byte-order mark (as Access and some editors write them), as
+// UTF-8 with its own mark; any other file as it is. A lone surrogate, and an odd byte at the
+// end, become U+FFFD.
+std::string FromUtf16(std::string bytes) {
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return bytes;
+  const auto unit = [&](size_t at) -> char32_t {
+    const auto low = static_cast<unsigned char>(bytes[at + (little ? 0 : 1)]);
+    const auto high = static_cast<unsigned char>(bytes[at + (little ? 1 : 0)]);
+    return static_cast<char32_t>(high << 8 | low);
+  };
+  std::string text = "\xEF\xBB\xBF";
+  text.reserve(bytes.size() * 3 / 2);
+  for (size_t at = 2; at < bytes.size(); at += 2) {
+    if (at + 1 == bytes.size()) {
+      utf8::Append(text, 0xFFFD);
+      break;
+    }
+    char32_t c = unit(at);
+    if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 &&
+        unit(at + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+      at += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    utf8::Append(text, c);
+  }
+  return text;
+}
+
 // The designer named on a form's Begin line says which kind of form it is.
 int32_t FormType(std::string_view begin_line, std::string_view file_name, size_t line) {
-  const std::string_view designer = SplitFirstWord(SplitFirstWord(begin_line).rest).first;
+  const std::string_view designer = Designer(begin_line);
   if (EqualsIgnoreCase(designer, "{C62A69F0-16DC-11CE-9E98-00AA00574A4F}")) {
     return host::vbext_ct_MSForm;
   }
@@ -106,7 +168,7 @@ class Reader {
       : path_(path), file_name_(PathToUtf8(path.filename())), kind_(kind), code_page_(code_page) {}
 
   ComponentReading Read() {
-    const std::string bytes = ReadFileBytes(path_);
+    const std::string bytes = FromUtf16(ReadFileBytes(path_));
     return Read(bytes, true);
   }
 
@@ -148,9 +210,17 @@ class Reader {
         return TakeBlockLine(line, number);
       case Part::kAttributes:
         if (IsAttributeLine(line)) return TakeAttribute(line, number);
+        if (!saved_as_text_.empty() && !code_behind_ &&
+            EqualsIgnoreCase(TrimBlanks(line), "CodeBehindForm")) {
+          code_behind_ = true;
+          return;
+        }
         StartCode(number);
         [[fallthrough]];
       case Part::kCode:
+        if (reading_.access_source.empty() && IsOptionCompareDatabase(line)) {
+          reading_.access_source = kOptionCompareDatabase;
+        }
         if (IsAttributeLine(line)) {
           reading_.file.procedure_attributes.push_back(
               {reading_.file.code.size(), std::string(line)});
@@ -194,6 +264,7 @@ class Reader {
         begin_line_ = number;
         begin_index_ = header().size();
         depth_ = 1;
+        if (kind_ == FileKind::kForm) saved_as_text_ = SavedAsText(line);
       }
     } else if (StartsWithKeyword(line, "Begin")) {
       ++depth_;
@@ -266,6 +337,10 @@ class Reader {
                         : host::vbext_ct_ClassModule;
         break;
       case FileKind::kForm:
+        if (!saved_as_text_.empty()) {
+          TakeSavedAsText();
+          break;
+        }
         file.type = FormType(header()[begin_index_], file_name_, begin_line_);
         if (with_frx_) file.frx = ReadFrx(path_, header(), file_name_);
         break;
@@ -273,6 +348,17 @@ class Reader {
         file.type = host::vbext_ct_ActiveXDesigner;
         break;
     }
+  }
+
+  // The code behind a saved form or report is its document module, named as Access names it
+  // (Form_Orders); the form's own text is no header the editor knows, and is not kept.
+  void TakeSavedAsText() {
+    ComponentFile& file = reading_.file;
+    file.type = host::vbext_ct_Document;
+    const std::string_view prefix = saved_as_text_ == kSavedForm ? "Form_" : "Report_";
+    if (!IsAccessDocumentName(file.name)) file.name = std::string(prefix) + file.name;
+    file.header.clear();
+    reading_.access_source = saved_as_text_;
   }
 
   const fs::path& path_;
@@ -287,6 +373,8 @@ class Reader {
   size_t begin_line_ = 0;   // the file's line of the block's Begin
   size_t begin_index_ = 0;  // its place in the header
   bool with_frx_ = true;
+  std::string_view saved_as_text_;  // what the file is, when Access saved it as text
+  bool code_behind_ = false;        // its line CodeBehindForm was read
 };
 
 }  // namespace

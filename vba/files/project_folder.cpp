@@ -32,6 +32,7 @@ bool ByNameIgnoringCase(const std::string& a, const std::string& b) {
 struct Listing {
   std::vector<std::string> files;
   std::vector<std::string> folders;
+  bool repository = false;  // a .git, folder or file (a worktree's), is there
 
   const std::string* Manifest() const {
     const auto found = std::find_if(files.begin(), files.end(), [](const std::string& name) {
@@ -48,6 +49,7 @@ Listing List(const fs::path& dir) {
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code type_ec;
     std::string name = PathToUtf8(it->path().filename());
+    if (name == ".git") listing.repository = true;
     if (!it->is_directory(type_ec)) {
       listing.files.push_back(std::move(name));
     } else if (!name.starts_with('.') && !it->is_symlink(type_ec)) {
@@ -85,7 +87,7 @@ class FolderReader {
         Add({PathToUtf8(fs::path(below).make_preferred()), e.error()});
         continue;
       }
-      if (inner.Manifest() != nullptr) {
+      if (inner.Manifest() != nullptr || inner.repository) {
         project_.nested.push_back(root_ / below);
       } else {
         Walk(below, inner);
@@ -120,6 +122,9 @@ class FolderReader {
         });
     for (size_t i = 0; i < count; ++i) {
       const std::string file_name = PathToUtf8(fs::path(files_[i]).make_preferred());
+      if (readings[i] && !readings[i]->access_source.empty()) {
+        HintAccess(file_name + ": " + std::string(readings[i]->access_source));
+      }
       if (readings[i]) {
         read_.push_back({file_name, i, std::move(*readings[i])});
       } else {
@@ -128,9 +133,19 @@ class FolderReader {
     }
   }
 
+  // The files given, for a project of files: a path given twice is read once.
+  void Take(const std::vector<fs::path>& files) {
+    std::unordered_set<std::string> seen;
+    for (const fs::path& file : files) {
+      if (seen.insert(PathToUtf8(fs::path(file).lexically_normal())).second) files_.push_back(file);
+    }
+  }
+
   // A document's own objects come first, as the editor lists them: they exist with the
   // document, everything else was added to it later. Names are then given in that order.
   void NameComponents(std::string_view host) {
+    host_is_access_ = EqualsIgnoreCase(host, "Access");
+    if (host_is_access_) project_.access_hint.clear();
     std::stable_partition(read_.begin(), read_.end(), [](const Read& r) {
       return r.reading.file.type == host::vbext_ct_Document;
     });
@@ -168,13 +183,18 @@ class FolderReader {
     return error;
   }
 
-  void Problem(const Read& r, size_t line, const std::string& what, bool note) {
+  void Problem(const Read& r, size_t line, const std::string& what, bool note,
+               std::string_view kind = {}) {
     std::string description = r.file_name;
     if (line > 0) description += " line " + std::to_string(line);
     description += ": " + what;
     Add({r.file_name, Error{note ? 0 : err::kInvalidCall, std::string(kRuntimeSource), description},
-         note},
+         note, kind},
         r.order);
+  }
+
+  void HintAccess(std::string why) {
+    if (!host_is_access_ && project_.access_hint.empty()) project_.access_hint = std::move(why);
   }
 
   // False when the file is left out.
@@ -189,20 +209,22 @@ class FolderReader {
         Problem(r, 0,
                 "no Attribute VB_Name, and the file's name " + own +
                     " is no component name: named " + file.name,
-                true);
+                true, kNamedAfterFile);
         return true;
       }
-      Problem(r, 0, "no Attribute VB_Name: named " + file.name + " after the file", true);
+      Problem(r, 0, "no Attribute VB_Name: named " + file.name + " after the file", true,
+              kNamedAfterFile);
     } else if (const std::optional<std::string> problem =
                    ComponentNameProblem(file.name, file.type, host)) {
       // An outline is only read: a name that Access allows (_config_Application, more than 31
       // letters) shows, with the rule it breaks here.
       const bool elsewhere = !ComponentNameProblem(file.name, file.type, "Access");
+      if (elsewhere) HintAccess(r.file_name + ": the name " + file.name + ", which Access allows");
       Problem(r, line,
               elsewhere ? std::string(host) + " refuses the name: " + *problem +
                               "; shown all the same, as Access allows it"
                         : *problem,
-              elsewhere);
+              elsewhere, elsewhere ? kRefusedByHost : std::string_view());
       if (!elsewhere) return false;
     }
     if (taken_.contains(file.name)) {
@@ -218,7 +240,7 @@ class FolderReader {
       Problem(r, line,
               "a component named " + first + " is in the project already: named " + file.name +
                   ", as Import does",
-              true);
+              true, kRenamed);
     }
     return true;
   }
@@ -236,7 +258,29 @@ class FolderReader {
   std::vector<Read> read_;
   std::vector<std::pair<size_t, FileProblem>> problems_;
   std::unordered_set<std::string, IgnoreCaseHash, IgnoreCaseEqual> taken_;
+  bool host_is_access_ = false;
 };
+
+void ReadManifest(const fs::path& dir, const Listing& listing, ProjectFolder& project) {
+  const std::string* name = listing.Manifest();
+  if (name == nullptr) return;
+  project.has_manifest = true;
+  std::vector<Error> errors;
+  try {
+    ReadProjectManifest(ReadFileBytes(dir / PathFromUtf8(*name)), *name, project.manifest, errors);
+  } catch (const RuntimeError& e) {
+    errors.push_back(e.error());
+  }
+  for (Error& error : errors) project.problems.push_back({*name, std::move(error)});
+}
+
+void Override(const ProjectOverrides& overrides, ProjectManifest& manifest) {
+  if (overrides.name) manifest.name = *overrides.name;
+  if (overrides.fileName) manifest.file_name = *overrides.fileName;
+  if (overrides.host) manifest.host = *overrides.host;
+  if (overrides.locked) manifest.locked = *overrides.locked;
+  if (overrides.codePage) manifest.code_page = *overrides.codePage;
+}
 
 }  // namespace
 
@@ -251,27 +295,40 @@ ProjectFolder ReadProjectFolder(const fs::path& dir, const ProjectOverrides& ove
   ProjectManifest& manifest = project.manifest;
   manifest.file_name = AbsoluteFolder(dir);
   const Listing listing = List(dir);
-
-  if (const std::string* name = listing.Manifest()) {
-    project.has_manifest = true;
-    std::vector<Error> errors;
-    try {
-      ReadProjectManifest(ReadFileBytes(dir / PathFromUtf8(*name)), *name, manifest, errors);
-    } catch (const RuntimeError& e) {
-      errors.push_back(e.error());
-    }
-    for (Error& error : errors) project.problems.push_back({*name, std::move(error)});
-  }
-  if (overrides.name) manifest.name = *overrides.name;
-  if (overrides.fileName) manifest.file_name = *overrides.fileName;
-  if (overrides.host) manifest.host = *overrides.host;
-  if (overrides.locked) manifest.locked = *overrides.locked;
-  if (overrides.codePage) manifest.code_page = *overrides.codePage;
+  ReadManifest(dir, listing, project);
+  Override(overrides, manifest);
 
   FolderReader reader(dir, project);
   reader.Walk({}, listing);
   reader.ReadFiles(manifest.code_page, onFile);
   reader.NameComponents(manifest.host);
+  return project;
+}
+
+ProjectFolder ReadProjectFiles(const std::vector<fs::path>& files,
+                               const ProjectOverrides& overrides,
+                               const std::function<void(size_t read, size_t total)>& onFile) {
+  ProjectFolder project;
+  const fs::path dir = files.empty() ? fs::path(".") : files.front().parent_path();
+  const fs::path listed = dir.empty() ? fs::path(".") : dir;
+  project.folder = listed;
+  project.manifest.file_name = AbsoluteFolder(listed);
+  const bool oneFolder = std::all_of(
+      files.begin(), files.end(), [&](const fs::path& file) { return file.parent_path() == dir; });
+  if (oneFolder) {
+    try {
+      ReadManifest(listed, List(listed), project);
+    } catch (const RuntimeError&) {
+      // A folder that cannot be listed has no manifest to give; its files say what is wrong.
+    }
+  }
+  Override(overrides, project.manifest);
+
+  const fs::path none;
+  FolderReader reader(none, project);
+  reader.Take(files);
+  reader.ReadFiles(project.manifest.code_page, onFile);
+  reader.NameComponents(project.manifest.host);
   return project;
 }
 

@@ -30,7 +30,14 @@ struct FileProblem {
   std::string file_name;
   Error error;  // the description names the file (and its line where there is one)
   bool note = false;
+  // A note's kind, for those who sum them up: kNamedAfterFile, kRenamed, kRefusedByHost.
+  std::string_view kind = {};
 };
+
+inline constexpr std::string_view kNamedAfterFile = "components named after their file";
+inline constexpr std::string_view kRenamed = "components renamed, their name taken already";
+inline constexpr std::string_view kRefusedByHost =
+    "components whose names only Access allows, shown all the same";
 
 struct ProjectFolder {
   std::filesystem::path folder;  // as it was given
@@ -39,12 +46,17 @@ struct ProjectFolder {
   // folder's files by name without regard to case, then each subfolder's the same way.
   std::vector<FolderComponent> components;
   std::vector<FileProblem> problems;  // the manifest's first, then by file
-  // Subfolders with a project.ini of their own, not read: projects of their own, in order.
+  // Subfolders with a project.ini of their own, or that are repositories of their own (a .git
+  // in them), not read: projects of their own, in order.
   std::vector<std::filesystem::path> nested;
   // Whether any component file was found (read or not), and whether the folder has a
   // project.ini: a folder with neither that holds only projects of its own is no project itself.
   bool has_component_files = false;
   bool has_manifest = false;
+  // The first file that reads as Access's own, and why ("Form_Orders.frm: an Access form saved
+  // as text (SaveAsText)", or a name that the host refuses and Access allows); empty when none
+  // does, or when the project is Access's.
+  std::string access_hint;
 };
 
 // What the one who opens a folder sets over its manifest.
@@ -57,9 +69,9 @@ struct ProjectOverrides {
 };
 
 // Reads every .bas, .cls, .frm and .dsr file of the folder and of its subfolders (a .frx
-// through its .frm), not entering a subfolder that has its own project.ini nor a hidden one
-// (.git), and the folder's project.ini when it is there, in the project's code page (1252
-// unless the manifest or the overrides say otherwise). Without a manifest the project is
+// through its .frm), not entering a subfolder that has its own project.ini or .git, nor a
+// hidden one (.git), and the folder's project.ini when it is there, in the project's code page
+// (1252 unless the manifest or the overrides say otherwise). Without a manifest the project is
 // "VBAProject" in Excel, its file the folder's absolute path. Every file that cannot be read,
 // and every name that the project's host does not allow, is a problem and the rest is read all
 // the same; a name that another component of the project has already is renamed as Import
@@ -70,5 +82,12 @@ struct ProjectOverrides {
 ProjectFolder ReadProjectFolder(const std::filesystem::path& dir,
                                 const ProjectOverrides& overrides = {},
                                 const std::function<void(size_t read, size_t total)>& onFile = {});
+
+// The component files given, read as one project in the order given (a file given twice once),
+// as ReadProjectFolder reads a folder's; the manifest is the project.ini beside them when they
+// are all in one folder that has one. Each file's name is its path as given.
+ProjectFolder ReadProjectFiles(const std::vector<std::filesystem::path>& files,
+                               const ProjectOverrides& overrides = {},
+                               const std::function<void(size_t read, size_t total)>& onFile = {});
 
 }  // namespace trevlin::vba

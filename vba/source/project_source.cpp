@@ -2,6 +2,7 @@
 // extension, and reading each as the projects it holds.
 #include "vba/source/project_source.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -56,6 +57,24 @@ void ReadFolder(const std::string& dir, const ProjectOverrides& overrides,
   }
 }
 
+// The files as one project, named for the first when it is the only one.
+void ReadFiles(const std::vector<std::string>& paths, const ProjectOverrides& overrides,
+               SourceListener& listener) {
+  const std::string what =
+      paths.size() == 1 ? paths.front() : std::to_string(paths.size()) + " files";
+  std::vector<std::filesystem::path> files;
+  for (const std::string& path : paths) files.push_back(PathFromUtf8(path));
+  ProjectFolder folder;
+  try {
+    folder = ReadProjectFiles(files, overrides, [&](size_t read, size_t total) {
+      listener.FilesRead(what, read, total);
+    });
+  } catch (const RuntimeError& raised) {
+    return listener.Problem(raised.error().description, raised.error().number);
+  }
+  listener.Files(what, std::move(folder));
+}
+
 void ReadDocument(const std::string& path, SourceListener& listener) {
   listener.FilesRead(path, 0, 1);
   OfficeDocument document;
@@ -76,16 +95,31 @@ void ReadSource(const std::string& path, const ProjectOverrides& overrides,
       return listener.Problem(path + ": no such file or folder", 0);
     case SourceKind::kDocument:
       return ReadDocument(path, listener);
-    case SourceKind::kComponentFile: {
-      const std::string folder = PathToUtf8(PathFromUtf8(path).parent_path());
-      return listener.Problem(path + " is a component file; give the folder that holds it (" +
-                                  (folder.empty() ? std::string(".") : folder) + ")",
-                              0);
-    }
+    case SourceKind::kComponentFile:
+      return ReadFiles({path}, overrides, listener);
     case SourceKind::kOtherFile:
-      return listener.Note(path + " is a file, not a folder of component files: left out");
+      return listener.Note(path +
+                           " is neither a folder, a component file nor an Office document: left "
+                           "out");
     case SourceKind::kFolder:
       return ReadFolder(path, overrides, listener);
+  }
+}
+
+void ReadSources(std::span<const std::string> paths, const ProjectOverrides& overrides,
+                 SourceListener& listener) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    if (ClassifySource(PathFromUtf8(path)) == SourceKind::kComponentFile) files.push_back(path);
+  }
+  bool filesRead = false;
+  for (const std::string& path : paths) {
+    if (std::find(files.begin(), files.end(), path) == files.end()) {
+      ReadSource(path, overrides, listener);
+    } else if (!filesRead) {
+      filesRead = true;
+      ReadFiles(files, overrides, listener);
+    }
   }
 }
 
