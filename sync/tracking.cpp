@@ -38,9 +38,8 @@ void Tracking::CurrentProcedure() {
     if (!pane) return;
     Ref<host::CodeModule> module = pane->CodeModule();
     Ref<host::VBComponent> component = module->Parent();
-    const std::string projectKey = tree::ProjectKeyGet(component->Collection()->Parent());
-    const std::string componentKey =
-        tree::NodeIdentity::Component(projectKey, component->Name()).Key();
+    const std::string componentKey = tree::NodeIdentity::ComponentKeyOf(
+        tree::ProjectKeyGet(component->Collection()->Parent()), component->Name());
 
     if (module->CountOfLines() == 0) {
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
@@ -54,8 +53,7 @@ void Tracking::CurrentProcedure() {
       int32_t kind = 0;
       // ProcOfLine sets the kind: it must run before the kind is read.
       const std::string name = module->ProcOfLine(selection.endLine, kind);
-      const std::string procedureKey =
-          tree::NodeIdentity::Procedure(projectKey, component->Name(), name, kind).Key();
+      const std::string procedureKey = tree::NodeIdentity::ProcedureKeyOf(componentKey, name, kind);
 
       Ref<host::Node> selected = state_.tvProject->SelectedItem();
       if (!selected || !EqualsIgnoreCase(selected->Key(), procedureKey)) {

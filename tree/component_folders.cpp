@@ -57,8 +57,7 @@ bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject
   SilentLeave([&] {
     const std::string projectKey = ProjectKeyGet(rVBProject);
     Ref<host::Node> projectNode = state_.tvProject->Nodes()->Item(projectKey);
-    const std::string componentKey =
-        NodeIdentity::Component(projectKey, rVBComponent->Name()).Key();
+    const std::string componentKey = NodeIdentity::ComponentKeyOf(projectKey, rVBComponent->Name());
     std::string folder;
     std::string image;
     switch (rVBComponent->Type()) {
@@ -101,7 +100,7 @@ bool ComponentFolders::NodeVBComponentAdd(const Ref<host::VBProject>& rVBProject
         break;
     }
     done = folder.empty() ||
-           NodeVBComponentAdd_2(projectNode, NodeIdentity::Folder(projectKey, folder).Key(), folder,
+           NodeVBComponentAdd_2(projectNode, NodeIdentity::FolderKeyOf(projectKey, folder), folder,
                                 componentKey, rVBComponent, image);
   });
   return done;

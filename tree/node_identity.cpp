@@ -149,6 +149,24 @@ NodeIdentity NodeIdentity::OfKey(std::string_view key) {
   return Component(before, tail);
 }
 
+std::string NodeIdentity::ComponentKeyOf(std::string_view projectKey, std::string_view name) {
+  return Joined(projectKey, name);
+}
+
+std::string NodeIdentity::ProcedureKeyOf(std::string_view componentKey, std::string_view name,
+                                         int32_t kind) {
+  return Joined(componentKey,
+                name.empty() ? std::string(kDeclaration) : tree::ProcedureText(name, kind));
+}
+
+std::string NodeIdentity::FolderKeyOf(std::string_view projectKey, std::string_view folderText) {
+  return Joined(projectKey, folderText);
+}
+
+std::string NodeIdentity::ProcedureKeyOfText(std::string_view componentKey, std::string_view text) {
+  return Joined(componentKey, text);
+}
+
 std::string NodeIdentity::ComponentKey() const {
   return Joined(project, component);
 }

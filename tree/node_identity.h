@@ -43,6 +43,17 @@ struct NodeIdentity {
   static NodeIdentity ProcedureOfText(std::string_view projectKey, std::string_view component,
                                       std::string_view text);
 
+  // The keys of a component and of one of its procedures, made without an identity in between:
+  // for the tracking tick, which makes them at every tick. The same as Key() of Component and
+  // Procedure.
+  static std::string ComponentKeyOf(std::string_view projectKey, std::string_view name);
+  static std::string ProcedureKeyOf(std::string_view componentKey, std::string_view name,
+                                    int32_t kind);
+  // The same for a folder, and for a procedure by its text: for the full build and the listing,
+  // which make one for every node.
+  static std::string FolderKeyOf(std::string_view projectKey, std::string_view folderText);
+  static std::string ProcedureKeyOfText(std::string_view componentKey, std::string_view text);
+
   // A node key read back. The elements after the project key (a folder text, a component name,
   // a procedure text) never hold "..", and the project key always ends with ")" and holds no
   // ".." (ProjectKey): the key is split from the right.

@@ -47,20 +47,17 @@ bool ProcedureNodes::ProcsToNodes(const Ref<host::Node>& componentNode) {
             while (componentNode->Children() > 0) nodes->Remove(componentNode->Child()->Index());
           });
   if (whole) {
-    const NodeIdentity component_ = NodeIdentity::OfKey(key);
     bool complete = false;
     const Collection<std::string> procedures = ProcsGet(component, &complete);
     whole = complete;
     for (const std::string& text : procedures) {
-      whole =
-          Try([&] {
-            Ref<host::Node> node = state_.tvProject->Nodes()->Add(
-                componentNode, host::tvwChild,
-                NodeIdentity::ProcedureOfText(component_.project, component_.component, text).Key(),
-                text, kImageCodeItem);
-            node->SetTag(kTagProcedure);
-          }) &&
-          whole;
+      whole = Try([&] {
+                Ref<host::Node> node = state_.tvProject->Nodes()->Add(
+                    componentNode, host::tvwChild, NodeIdentity::ProcedureKeyOfText(key, text),
+                    text, kImageCodeItem);
+                node->SetTag(kTagProcedure);
+              }) &&
+              whole;
     }
   }
   whole = Try([&] { componentNode->SetSorted(true); }) && whole;

@@ -53,7 +53,8 @@ class SimTreeView : public treeview::ControlTreeView {
   // Every node, parents before their children, hidden ones included, as the tool window's
   // probe gives them.
   std::vector<scenario::TreeRow> Rows() const;
-  // The shown nodes drawn, and the whole tree as JSON, from the rows (scenario/tree_rows.h).
+  // The shown nodes drawn, and the whole tree as JSON, as scenario/tree_rows.h draws and writes
+  // rows.
   std::string Render() const;
   std::string ToJson() const;
   // Everything, hidden nodes included, for a failing test.

@@ -11,9 +11,11 @@ namespace trevlin::sim {
 
 namespace {
 
-// Every node in the order it is shown, each with its depth.
+// The nodes in the order they are shown, each with its depth, from the roots or from the children
+// of expanded nodes only.
 template <class Visit>
-void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, const Visit& visit) {
+void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, bool onlyShown,
+              const Visit& visit) {
   std::vector<std::pair<const treeview::TreeNode*, int>> stack;
   const auto push = [&stack](const auto& level, int depth) {
     for (auto it = level.rbegin(); it != level.rend(); ++it) stack.emplace_back(it->get(), depth);
@@ -23,7 +25,11 @@ void WalkDown(const std::vector<std::shared_ptr<treeview::TreeNode>>& roots, con
     const auto [node, depth] = stack.back();
     stack.pop_back();
     visit(*node, depth);
-    if (!node->children().empty()) push(node->children(), depth + 1);
+    // A leaf's expanded state is never read: most nodes are leaves, and the flag lies on another
+    // cache line than the children.
+    if (!node->children().empty() && (!onlyShown || node->expanded())) {
+      push(node->children(), depth + 1);
+    }
   }
 }
 
@@ -57,12 +63,27 @@ std::vector<scenario::TreeRow> SimTreeView::Rows() const {
   return rows;
 }
 
+// The shown nodes only, drawn as scenario/ draws every backend's rows.
 std::string SimTreeView::Render() const {
-  return scenario::DrawTree(Rows());
+  std::string out;
+  const treeview::TreeNode* const selected = model_.selected();
+  WalkDown(model_.roots(), true, [&](const treeview::TreeNode& node, int depth) {
+    scenario::AppendDrawnRow(out, &node == selected, static_cast<std::size_t>(depth),
+                             !node.children().empty(), node.expanded(), node.text());
+    out += '\n';
+  });
+  return out;
 }
 
+// Every node, written as scenario/ writes every backend's rows, without copying them.
 std::string SimTreeView::ToJson() const {
-  return scenario::TreeJson(Rows());
+  const treeview::TreeNode* const selected = model_.selected();
+  scenario::TreeJsonWriter writer;
+  WalkDown(model_.roots(), false, [&](const treeview::TreeNode& node, int depth) {
+    writer.Add({node.key(), node.text(), depth, node.expanded(), node.tag(), node.image(),
+                node.expandedImage(), node.bold(), node.sorted(), &node == selected});
+  });
+  return writer.Finish();
 }
 
 std::string SimTreeView::dump() const {
@@ -71,7 +92,7 @@ std::string SimTreeView::dump() const {
                     std::to_string(model_.count()) + " nodes, root level " +
                     (model_.sorted() ? "sorted" : "not sorted") + ", selected " +
                     (selected ? "\"" + selected->key() + "\"" : std::string("nothing")) + "\n";
-  WalkDown(model_.roots(), [&](const treeview::TreeNode& node, int depth) {
+  WalkDown(model_.roots(), false, [&](const treeview::TreeNode& node, int depth) {
     out.append(static_cast<std::size_t>(depth) * 2 + 2, ' ');
     out += "[" + std::to_string(model_.IndexOf(node)) + "] key \"" + node.key() + "\" text \"" +
            node.text() + "\" tag \"" + node.tag() + "\" image \"" + node.image() + "\"";

@@ -28,6 +28,16 @@ constexpr std::string_view kDotted = "Budget(C:\\x..y\\a).b..c.xlsm)";
 TEST_P(NodeIdentityTest, MakesItsKeyAndReadsItBack) {
   const IdentityCase& c = GetParam();
   EXPECT_EQ(c.identity.Key(), c.key);
+  if (c.identity.kind == NodeKind::kComponent) {
+    EXPECT_EQ(NodeIdentity::ComponentKeyOf(c.identity.project, c.identity.component), c.key);
+  }
+  if (c.identity.kind == NodeKind::kProcedure) {
+    // As the tracking tick makes it: the declarations' name is empty there.
+    const std::string name = c.identity.IsDeclarations() ? "" : c.identity.procedure;
+    EXPECT_EQ(
+        NodeIdentity::ProcedureKeyOf(c.identity.ComponentKey(), name, c.identity.procedureKind),
+        c.key);
+  }
   const NodeIdentity read = NodeIdentity::OfKey(c.key);
   // A folder's key reads back as a component of that name: the key alone cannot tell them
   // apart, and a folder's text names no component.
