@@ -14,7 +14,7 @@ std::string TerminalText(std::string_view text) {
     const utf8::Char c = utf8::Decode(text, pos);
     const std::string_view bytes = text.substr(pos, c.length);
     pos += c.length;
-    char escape[8];
+    char escape[12];  // room for any unsigned value, so the release build sees no truncation
     if (c.value >= utf8::kInvalidByteBase) {
       std::snprintf(escape, sizeof escape, "\\x%02X",
                     static_cast<unsigned>(c.value - utf8::kInvalidByteBase));

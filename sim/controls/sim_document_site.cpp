@@ -1,7 +1,7 @@
-// The simulated document surface: size, events and control factories.
+// The simulated document surface: its size, its events raised, and the controls it makes.
 #include "sim/controls/sim_document_site.h"
 
-#include <utility>
+#include <string_view>
 
 #include "runtime/error.h"
 #include "treeview/raise_event.h"
@@ -13,7 +13,7 @@ constexpr std::string_view kType = "UserDocument";
 }
 
 SimDocumentSite::SimDocumentSite(FaultInjector& faults, VirtualClock& clock, WindowHandles& handles)
-    : faults_(faults), clock_(clock), handles_(handles) {}
+    : ControlDocumentSite(&faults), faults_(faults), clock_(clock), handles_(handles) {}
 
 float SimDocumentSite::ScaleWidth() {
   faults_.Check(kType, "ScaleWidth");
@@ -25,33 +25,20 @@ float SimDocumentSite::ScaleHeight() {
   return height_;
 }
 
-void SimDocumentSite::SetEvents(host::DocumentEvents events) {
-  faults_.Check(kType, "Events");
-  events_ = std::move(events);
+Ref<SimTreeView> SimDocumentSite::MakeTreeView() {
+  return MakeRef<SimTreeView>(faults_, handles_.Next());
 }
 
-Ref<host::TreeView> SimDocumentSite::CreateTreeView() {
-  faults_.Check(kType, "CreateTreeView");
-  if (!treeView_) treeView_ = MakeRef<SimTreeView>(faults_, handles_.Next());
-  return treeView_;
+Ref<SimToolbar> SimDocumentSite::MakeToolbar() {
+  return MakeRef<SimToolbar>(faults_);
 }
 
-Ref<host::Toolbar> SimDocumentSite::CreateToolbar() {
-  faults_.Check(kType, "CreateToolbar");
-  if (!toolbar_) toolbar_ = MakeRef<SimToolbar>(faults_);
-  return toolbar_;
+Ref<SimImageList> SimDocumentSite::MakeImageList() {
+  return MakeRef<SimImageList>(faults_);
 }
 
-Ref<host::ImageList> SimDocumentSite::CreateImageList() {
-  faults_.Check(kType, "CreateImageList");
-  if (!imageList_) imageList_ = MakeRef<SimImageList>(faults_);
-  return imageList_;
-}
-
-Ref<host::Timer> SimDocumentSite::CreateTimer() {
-  faults_.Check(kType, "CreateTimer");
-  if (!timer_) timer_ = MakeRef<SimTimer>(clock_, faults_);
-  return timer_;
+Ref<SimTimer> SimDocumentSite::MakeTimer() {
+  return MakeRef<SimTimer>(clock_, faults_);
 }
 
 void SimDocumentSite::Resize(float width, float height) {

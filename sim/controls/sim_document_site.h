@@ -12,22 +12,19 @@
 #include "sim/controls/sim_tree_view.h"
 #include "sim/faults/fault_injector.h"
 #include "sim/system/window_handles.h"
+#include "treeview/control_document_site.h"
 
 namespace trevlin::sim {
 
-class SimDocumentSite : public host::DocumentSite {
+// Every member checks its fault first.
+class SimDocumentSite
+    : public treeview::ControlDocumentSite<SimTreeView, SimToolbar, SimImageList, SimTimer> {
  public:
   // 3600 by 4095 twips until resized. The clock and the faults must outlive the site.
   SimDocumentSite(FaultInjector& faults, VirtualClock& clock, WindowHandles& handles);
 
   float ScaleWidth() override;
   float ScaleHeight() override;
-  void SetEvents(host::DocumentEvents events) override;
-  // One of each, made on the first call; a second call gives the same control.
-  Ref<host::TreeView> CreateTreeView() override;
-  Ref<host::Toolbar> CreateToolbar() override;
-  Ref<host::ImageList> CreateImageList() override;
-  Ref<host::Timer> CreateTimer() override;
 
   // The window around the document is resized: the new inner size, then Resize. A size below
   // zero raises 380.
@@ -46,15 +43,15 @@ class SimDocumentSite : public host::DocumentSite {
   Ref<SimTimer> timer() const { return timer_; }
 
  private:
+  Ref<SimTreeView> MakeTreeView() override;
+  Ref<SimToolbar> MakeToolbar() override;
+  Ref<SimImageList> MakeImageList() override;
+  Ref<SimTimer> MakeTimer() override;
+
   FaultInjector& faults_;
   VirtualClock& clock_;
   WindowHandles& handles_;
   float width_ = 3600, height_ = 4095;
-  host::DocumentEvents events_;
-  Ref<SimTreeView> treeView_;
-  Ref<SimToolbar> toolbar_;
-  Ref<SimImageList> imageList_;
-  Ref<SimTimer> timer_;
 };
 
 }  // namespace trevlin::sim

@@ -2,6 +2,7 @@
 #include "win/control/win_document_site.h"
 
 #include "runtime/error.h"
+#include "treeview/raise_event.h"
 #include "win/com/com_guard.h"
 #include "win/com/module_count.h"
 #include "win/control/dpi.h"
@@ -13,12 +14,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TrevlinToolWindow";
 constexpr std::string_view kSource = "UserDocument";
 constexpr float kHimetricPerInch = 2540.0f;
-
-template <class Handler, class... Args>
-void RaiseEvent(const Handler& handler, Args&&... args) {
-  const Handler copy = handler;
-  if (copy) copy(std::forward<Args>(args)...);
-}
 
 // The class is registered with the first surface and removed with the last, so an unloaded
 // module leaves no class that points into it.
@@ -41,7 +36,7 @@ void RegisterSurfaceClass(WNDPROC procedure) {
 }  // namespace
 
 WinDocumentSite::WinDocumentSite(const void* identity, Ref<host::System> system)
-    : identity_(identity), system_(std::move(system)) {}
+    : ControlDocumentSite(nullptr), identity_(identity), system_(std::move(system)) {}
 
 WinDocumentSite::~WinDocumentSite() {
   Close();
@@ -61,37 +56,29 @@ float WinDocumentSite::ScaleHeight() {
   return TwipsOfPixels(client.bottom, dpi_);
 }
 
-void WinDocumentSite::SetEvents(host::DocumentEvents events) {
-  events_ = std::move(events);
+// The control is the site's before it opens: the messages that opening sends reach the surface,
+// which finds the control by it.
+Ref<WinTreeView> WinDocumentSite::MakeTreeView() {
+  treeView_ = MakeRef<WinTreeView>();
+  treeView_->OnFocus([this] {
+    if (onFocus_) onFocus_();
+  });
+  if (hwnd_) treeView_->Open(hwnd_, dpi_);
+  return treeView_;
 }
 
-Ref<host::TreeView> WinDocumentSite::CreateTreeView() {
-  if (!tree_) {
-    tree_ = MakeRef<WinTreeView>();
-    tree_->OnFocus([this] {
-      if (onFocus_) onFocus_();
-    });
-    if (hwnd_) tree_->Open(hwnd_, dpi_);
-  }
-  return tree_;
-}
-
-Ref<host::Toolbar> WinDocumentSite::CreateToolbar() {
-  if (!toolbar_) {
-    toolbar_ = MakeRef<WinToolbar>();
-    if (hwnd_) toolbar_->Open(hwnd_, dpi_);
-  }
+Ref<WinToolbar> WinDocumentSite::MakeToolbar() {
+  toolbar_ = MakeRef<WinToolbar>();
+  if (hwnd_) toolbar_->Open(hwnd_, dpi_);
   return toolbar_;
 }
 
-Ref<host::ImageList> WinDocumentSite::CreateImageList() {
-  if (!images_) images_ = MakeRef<WinImageList>();
-  return images_;
+Ref<WinImageList> WinDocumentSite::MakeImageList() {
+  return MakeRef<WinImageList>();
 }
 
-Ref<host::Timer> WinDocumentSite::CreateTimer() {
-  if (!timer_) timer_ = system_->CreateTimer();
-  return timer_;
+Ref<host::Timer> WinDocumentSite::MakeTimer() {
+  return system_->CreateTimer();
 }
 
 void WinDocumentSite::Open(HWND parent, const RECT& rect) {
@@ -108,13 +95,13 @@ void WinDocumentSite::Open(HWND parent, const RECT& rect) {
   }
   dpi_ = DpiOf(hwnd_);
   if (toolbar_) toolbar_->Open(hwnd_, dpi_);
-  if (tree_) tree_->Open(hwnd_, dpi_);
+  if (treeView_) treeView_->Open(hwnd_, dpi_);
   Layout();
 }
 
 void WinDocumentSite::Close() {
   if (!hwnd_) return;
-  if (tree_) tree_->Close();
+  if (treeView_) treeView_->Close();
   if (toolbar_) toolbar_->Close();
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
@@ -133,13 +120,13 @@ void WinDocumentSite::CheckVisibility() {
   const bool visible = hwnd_ && IsWindowVisible(hwnd_);
   if (visible == shown_ || !initialized_) return;
   shown_ = visible;
-  RaiseEvent(visible ? events_.Show : events_.Hide);
+  treeview::RaiseEvent(visible ? events_.Show : events_.Hide);
 }
 
 void WinDocumentSite::RaiseInitialize() {
   if (initialized_) return;
   initialized_ = true;
-  RaiseEvent(events_.Initialize);
+  treeview::RaiseEvent(events_.Initialize);
   CheckVisibility();
 }
 
@@ -155,7 +142,7 @@ void WinDocumentSite::Layout() {
 void WinDocumentSite::RaiseMouseDown(int32_t button, LPARAM position) {
   const float x = TwipsOfPixels(static_cast<short>(LOWORD(position)), dpi_);
   const float y = TwipsOfPixels(static_cast<short>(HIWORD(position)), dpi_);
-  RaiseEvent(events_.MouseDown, button, 0, x, y);
+  treeview::RaiseEvent(events_.MouseDown, button, 0, x, y);
 }
 
 void WinDocumentSite::Print(HDC dc, POINT origin) {
@@ -176,7 +163,7 @@ void WinDocumentSite::Print(HDC dc, POINT origin) {
   OffsetRect(&client, origin.x, origin.y);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   if (toolbar_) printWindow(toolbar_->hwnd());
-  if (tree_) printWindow(tree_->hwnd());
+  if (treeView_) printWindow(treeView_->hwnd());
 }
 
 LRESULT CALLBACK WinDocumentSite::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -199,7 +186,7 @@ LRESULT WinDocumentSite::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout();
-      if (initialized_) RaiseEvent(events_.Resize);
+      if (initialized_) treeview::RaiseEvent(events_.Resize);
       return 0;
     case WM_WINDOWPOSCHANGED:
       if (reinterpret_cast<WINDOWPOS*>(lParam)->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) {
@@ -208,7 +195,7 @@ LRESULT WinDocumentSite::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_NOTIFY: {
       auto& header = *reinterpret_cast<NMHDR*>(lParam);
-      if (tree_ && header.hwndFrom == tree_->hwnd()) return tree_->OnNotify(header);
+      if (treeView_ && header.hwndFrom == treeView_->hwnd()) return treeView_->OnNotify(header);
       if (toolbar_ && toolbar_->OnNotify(header)) return 0;
       break;
     }
@@ -226,10 +213,10 @@ LRESULT WinDocumentSite::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-      RaiseEvent(events_.Click);
+      treeview::RaiseEvent(events_.Click);
       return 0;
     case WM_SETFOCUS:
-      if (tree_ && tree_->hwnd()) SetFocus(tree_->hwnd());
+      if (treeView_ && treeView_->hwnd()) SetFocus(treeView_->hwnd());
       return 0;
     default:
       break;

@@ -6,6 +6,7 @@
 
 #include "host/document_site.h"
 #include "host/system.h"
+#include "treeview/control_document_site.h"
 #include "win/control/win_image_list.h"
 #include "win/control/win_toolbar.h"
 #include "win/control/win_tree_view.h"
@@ -13,7 +14,8 @@
 
 namespace trevlin::win {
 
-class WinDocumentSite : public host::DocumentSite {
+class WinDocumentSite
+    : public treeview::ControlDocumentSite<WinTreeView, WinToolbar, WinImageList, host::Timer> {
  public:
   // identity is the control's canonical IUnknown: the document takes it as its own. Timers come
   // from system.
@@ -27,12 +29,6 @@ class WinDocumentSite : public host::DocumentSite {
   // The inner size, in twips: the window's, or the extent the container gave while it has none.
   float ScaleWidth() override;
   float ScaleHeight() override;
-  void SetEvents(host::DocumentEvents events) override;
-  // Each made on the first call; later calls give the same one.
-  Ref<host::TreeView> CreateTreeView() override;
-  Ref<host::Toolbar> CreateToolbar() override;
-  Ref<host::ImageList> CreateImageList() override;
-  Ref<host::Timer> CreateTimer() override;
 
   // The surface window, a child of parent at rect; raises when it cannot be made. Close
   // destroys it and keeps every control's state.
@@ -54,11 +50,17 @@ class WinDocumentSite : public host::DocumentSite {
   // Called when the tree takes the focus: the control becomes UI-active.
   void OnFocus(std::function<void()> handler) { onFocus_ = std::move(handler); }
 
-  const Ref<WinTreeView>& tree() const { return tree_; }
+  const Ref<WinTreeView>& tree() const { return treeView_; }
   const Ref<WinToolbar>& toolbar() const { return toolbar_; }
-  const Ref<WinImageList>& images() const { return images_; }
+  const Ref<WinImageList>& images() const { return imageList_; }
 
  private:
+  // The tree view and the toolbar open into the surface window when there is one.
+  Ref<WinTreeView> MakeTreeView() override;
+  Ref<WinToolbar> MakeToolbar() override;
+  Ref<WinImageList> MakeImageList() override;
+  Ref<host::Timer> MakeTimer() override;
+
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Layout();
@@ -67,11 +69,6 @@ class WinDocumentSite : public host::DocumentSite {
 
   const void* identity_;
   Ref<host::System> system_;
-  host::DocumentEvents events_;
-  Ref<WinTreeView> tree_;
-  Ref<WinToolbar> toolbar_;
-  Ref<WinImageList> images_;
-  Ref<host::Timer> timer_;
   std::function<void()> onFocus_;
   HWND hwnd_ = nullptr;
   int dpi_ = 96;
