@@ -258,31 +258,6 @@ class Declarations {
   bool block_is_enum_ = false;
 };
 
-std::string_view ProcedureKindText(const vba::Procedure& procedure) {
-  switch (procedure.kind) {
-    case vba::vbext_pk_Get:
-      return "Property Get";
-    case vba::vbext_pk_Let:
-      return "Property Let";
-    case vba::vbext_pk_Set:
-      return "Property Set";
-    default:
-      return procedure.function ? "Function" : "Sub";
-  }
-}
-
-std::string_view ScopeText(vba::ProcedureScope scope) {
-  switch (scope) {
-    case vba::ProcedureScope::kPrivate:
-      return "Private";
-    case vba::ProcedureScope::kFriend:
-      return "Friend";
-    case vba::ProcedureScope::kPublic:
-      break;
-  }
-  return "Public";
-}
-
 OutlineSymbol ProcedureSymbol(const Lines& lines, const vba::CodeLines& code,
                               const vba::Procedure& procedure, bool standard_module) {
   OutlineSymbol symbol;
@@ -306,7 +281,7 @@ OutlineSymbol ProcedureSymbol(const Lines& lines, const vba::CodeLines& code,
       }
     }
   }
-  symbol.detail = Joined(ScopeText(procedure.scope), ProcedureKindText(procedure), "") + signature;
+  symbol.detail = Joined(vba::ScopeText(procedure.scope), vba::KindText(procedure), "") + signature;
   return symbol;
 }
 

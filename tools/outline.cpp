@@ -14,7 +14,7 @@
 #include "tree/node_identity.h"
 #include "tree/node_model.h"
 #include "tree/project_identity.h"
-#include "vba/code/proc_kind.h"
+#include "vba/code/procedure_index.h"
 #include "vba/files/component_name.h"
 
 namespace trevlin::tools {
@@ -31,31 +31,6 @@ std::optional<OutlineLevel> LevelOf(const sim::SimNode& node) {
   if (tag == tree::kTagComponent) return OutlineLevel::kComponent;
   if (tag == tree::kTagProcedure) return OutlineLevel::kProcedure;
   return std::nullopt;  // the placeholder of a component not listed
-}
-
-std::string_view KindText(const vba::Procedure& procedure) {
-  switch (procedure.kind) {
-    case sim::vbext_pk_Get:
-      return "Property Get";
-    case sim::vbext_pk_Let:
-      return "Property Let";
-    case sim::vbext_pk_Set:
-      return "Property Set";
-    default:
-      return procedure.function ? "Function" : "Sub";
-  }
-}
-
-std::string_view ScopeText(vba::ProcedureScope scope) {
-  switch (scope) {
-    case vba::ProcedureScope::kPrivate:
-      return "Private";
-    case vba::ProcedureScope::kFriend:
-      return "Friend";
-    case vba::ProcedureScope::kPublic:
-      break;
-  }
-  return "Public";
 }
 
 // A component's procedures by the text of their nodes: the first of each name and kind, as the
@@ -95,8 +70,8 @@ class ProcedureTexts {
     if (found == byText_.end() || !EqualsIgnoreCase(found->text, entry.text)) return false;
     const vba::Procedure& procedure = *found->procedure;
     entry.name = procedure.name;
-    entry.kind = KindText(procedure);
-    entry.scope = ScopeText(procedure.scope);
+    entry.kind = vba::KindText(procedure);
+    entry.scope = vba::ScopeText(procedure.scope);
     entry.first = component.FileLine(procedure.body_line);
     entry.last = component.FileLine(procedure.end_line);
     return true;

@@ -5,6 +5,7 @@
 
 #include "runtime/error.h"
 #include "runtime/text.h"
+#include "vba/code/proc_kind.h"
 #include "vba/code/vba_lexer.h"
 #include "vba/code/vba_statement.h"
 
@@ -150,6 +151,31 @@ int32_t ProcedureIndex::ProcCountLines(std::string_view name, int32_t kind) cons
   const Procedure& procedure = procedures_[i];
   const int32_t last = i + 1 == procedures_.size() ? line_count_ : procedure.end_line;
   return last - procedure.start_line + 1;
+}
+
+std::string_view KindText(const Procedure& procedure) {
+  switch (procedure.kind) {
+    case vbext_pk_Get:
+      return "Property Get";
+    case vbext_pk_Let:
+      return "Property Let";
+    case vbext_pk_Set:
+      return "Property Set";
+    default:
+      return procedure.function ? "Function" : "Sub";
+  }
+}
+
+std::string_view ScopeText(ProcedureScope scope) {
+  switch (scope) {
+    case ProcedureScope::kPrivate:
+      return "Private";
+    case ProcedureScope::kFriend:
+      return "Friend";
+    case ProcedureScope::kPublic:
+      break;
+  }
+  return "Public";
 }
 
 }  // namespace trevlin::vba

@@ -55,6 +55,11 @@ struct Procedure {
   friend bool operator==(const Procedure&, const Procedure&) = default;
 };
 
+// The kind as the outline and its readers name it: "Sub", "Function", "Property Get" ...
+std::string_view KindText(const Procedure& procedure);
+// "Public", "Private" or "Friend".
+std::string_view ScopeText(ProcedureScope scope);
+
 // Built once from a module's lines in linear time; an edited module gets a new index. Lines are
 // the text the editor shows, without the hidden Attribute lines.
 class ProcedureIndex {
