@@ -11,9 +11,9 @@
 #include <tuple>
 
 #include "runtime/error.h"
+#include "tests/common/allocation_probe.h"
 #include "tests/fixtures/document_writer.h"
 #include "tests/vba/files_fixture.h"
-#include "tests/vba/largest_allocation.h"
 #include "vba/documents/office_document.h"
 
 namespace trevlin::vba {
@@ -97,7 +97,7 @@ TEST(CostlyDocumentsTest, AreReadOrRefusedWithoutAllocatingWhatTheyClaim) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::filesystem::path path = folder.Write("Costly.xlsm", c.document());
-    const test::LargestAllocation largest;
+    const test::AllocationProbe probe;
     if (c.error.empty()) {
       const OfficeDocument read = ReadOfficeDocument(path);
       EXPECT_EQ(read.project.problems.empty(), c.problem.empty());
@@ -107,7 +107,7 @@ TEST(CostlyDocumentsTest, AreReadOrRefusedWithoutAllocatingWhatTheyClaim) {
     } else {
       EXPECT_THAT(RaisedBy([&] { ReadOfficeDocument(path); }).description, HasSubstr(c.error));
     }
-    EXPECT_LT(largest.bytes(), c.allocation);
+    EXPECT_LT(probe.largest(), c.allocation);
   }
 }
 

@@ -1,5 +1,5 @@
-// The test executable's operator new, which keeps the largest request it has seen.
-#include "tests/vba/largest_allocation.h"
+// The test program's operator new, which counts the allocations and keeps the largest request.
+#include "tests/common/allocation_probe.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -7,11 +7,14 @@
 
 namespace {
 
-std::atomic<std::size_t> largest{0};
+std::atomic<long> allocations{0};
+std::atomic<std::size_t> largest_request{0};
 
 void* Allocate(std::size_t size) {
-  std::size_t seen = largest.load(std::memory_order_relaxed);
-  while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  std::size_t seen = largest_request.load(std::memory_order_relaxed);
+  while (size > seen &&
+         !largest_request.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
   }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
@@ -19,6 +22,8 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
+// Every form that is not over-aligned, so that no block crosses between this allocator and the
+// library's (which a sanitizer would report).
 void* operator new(std::size_t size) {
   return Allocate(size);
 }
@@ -60,12 +65,16 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace trevlin::test {
 
-LargestAllocation::LargestAllocation() {
-  largest.store(0, std::memory_order_relaxed);
+AllocationProbe::AllocationProbe() : start_(allocations.load(std::memory_order_relaxed)) {
+  largest_request.store(0, std::memory_order_relaxed);
 }
 
-std::size_t LargestAllocation::bytes() const {
-  return largest.load(std::memory_order_relaxed);
+long AllocationProbe::count() const {
+  return allocations.load(std::memory_order_relaxed) - start_;
+}
+
+std::size_t AllocationProbe::largest() const {
+  return largest_request.load(std::memory_order_relaxed);
 }
 
 }  // namespace trevlin::test
